@@ -481,6 +481,11 @@ void CDlgModule::OnCloseDialog()
 
 void CDlgModule::OnClose()
 {
+    // The close box asks as 取消 does: the focus goes to that button first,
+    // so that a page holds a value it refuses for the save's checks instead
+    // of keeping the focus in its edit.
+    if (CWnd* cancel = GetDlgItem(IDC_MODULE_CANCEL); cancel && cancel->IsWindowEnabled())
+        cancel->SetFocus();
     OnCloseDialog();
 }
 

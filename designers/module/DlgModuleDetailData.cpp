@@ -355,7 +355,12 @@ void CDlgModuleDetailData::OnTitleKillFocus()
         return;
     }
     MarkModified(TRUE, TRUE);
-    if (DetailTitleTaken(*m_pForm, m_nIndex, m_strTitle)) {
+    // The title the table was read with, typed back, is no change: a
+    // document may hold two tables of one title, and each keeps its own.
+    const CModuleObject* document = GetModuleObject();
+    const CTableDetail* held = document ? document->HeldDetail(*table) : nullptr;
+    const bool titleAsRead = held && held->GetTitle() == m_strTitle;
+    if (!titleAsRead && DetailTitleTaken(*m_pForm, m_nIndex, m_strTitle)) {
         const bool reported = table->m_bTitleRefused && table->m_strRefusedTitle == m_strTitle;
         table->m_bTitleRefused = true;
         table->m_strRefusedTitle = m_strTitle;

@@ -161,12 +161,20 @@ void CDlgModulePagePC::RefreshPage(int subPage)
     } else if (kind == FormMasterDetail) {
         // Master-detail pages edit their detail tables in the page itself:
         // they never open in a popup window, and switching to the kind
-        // turns the flag off. A document that holds it all the same shows
-        // no item and keeps it until the user picks the current window:
+        // turns the flag off. A document of the kind that holds it all the
+        // same shows it in an entry of its own, kept until the user picks
+        // the current window and offered for the run to be chosen back:
         // showing the page changes nothing.
-        if (m_comboOpenMode.GetCount() > 1)
+        const CModuleObject* document = GetModuleObject();
+        const CDevicesForm* held = document ? document->HeldForm() : nullptr;
+        const bool popupRead = held && held->m_nFormKind == FormMasterDetail && held->m_MainTable.m_PcList->m_bIsDialog;
+        if (list.m_bIsDialog || popupRead) {
+            if (m_comboOpenMode.GetCount() < 2)
+                m_comboOpenMode.AddString(LoadResString(IDS_OPEN_POPUP));
+        } else if (m_comboOpenMode.GetCount() > 1) {
             m_comboOpenMode.DeleteString(1);
-        m_comboOpenMode.SetCurSel(list.m_bIsDialog ? -1 : 0);
+        }
+        m_comboOpenMode.SetCurSel(list.m_bIsDialog ? 1 : 0);
     } else {
         m_comboOpenMode.SetCurSel(0);
     }
@@ -238,6 +246,10 @@ void CDlgModulePagePC::PlacePages()
 
 int CDlgModulePagePC::OpenMode() const
 {
+    // Master-detail pages open in the current window, whatever flag the
+    // combo's entry of its own keeps.
+    if (m_pForm->m_nFormKind == FormMasterDetail)
+        return 0;
     return m_comboOpenMode.GetCurSel() == 1 ? 1 : 0;
 }
 

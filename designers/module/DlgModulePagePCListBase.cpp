@@ -1,10 +1,15 @@
 #include "designers/module/DlgModulePagePCListBase.h"
 
+#include <cwchar>
+#include <iterator>
+
 #include "designers/module/DesktopPageRules.h"
 #include "designers/module/DlgModulePagePCListOptbar.h"
 #include "designers/module/DlgModulePagePCListStatOption.h"
 #include "designers/module/DlgModuleUserScripts.h"
+#include "designers/module/ModuleObject.h"
 #include "designers/module/PageLayout.h"
+#include "frame/SingleInstances.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -36,6 +41,33 @@ constexpr int kPositionNone = 2;
 // The query modes the combo offers, as its items' data; a list may store two
 // more (the check-box modes), which the combo shows as no item.
 constexpr int kQueryModesOffered = 2;
+
+// A query mode as the document names it; a number for one it has no name for.
+CString QueryModeText(int mode)
+{
+    static const wchar_t* const kNames[] = {L"Like", L"Exactly", L"CheckBoxLike", L"CheckBoxExactly"};
+    if (mode >= 0 && mode < static_cast<int>(std::size(kNames)))
+        return kNames[mode];
+    CString text;
+    text.Format(L"%d", mode);
+    return text;
+}
+
+int QueryModeOfText(const CString& text)
+{
+    for (int mode = 0; mode < 4; ++mode) {
+        if (QueryModeText(mode) == text)
+            return mode;
+    }
+    return static_cast<int>(std::wcstol(text.GetString(), nullptr, 10));
+}
+
+// The entry the combo offers for a mode: the modes it lists stand in order.
+int OfferedQueryMode(const CString& text)
+{
+    const int mode = QueryModeOfText(text);
+    return mode >= 0 && mode < kQueryModesOffered && QueryModeText(mode) == text ? mode : -1;
+}
 
 // The check boxes of the page and the flag of the list page each one sets.
 struct OptionBox {
@@ -144,10 +176,15 @@ void CDlgModulePagePCListBase::LoadPage()
     m_nShowPager = list.m_bShowPage ? 1 : 0;
     m_nNoDetailLink = list.m_bDisableAutoDetailLink ? 1 : 0;
     m_nMultiDelete = MultiDeleteOf(list, kind) ? 1 : 0;
-    // A stored mode the combo does not offer shows as no item and stays as
-    // read until the user picks one.
+    // A stored mode the combo does not offer shows in an entry of its own
+    // and stays as read until the user picks another; the mode read keeps
+    // its entry for the run, to be chosen back.
+    auto* query = static_cast<CComboBox*>(GetDlgItem(IDC_QUERY_MODE));
+    const CModuleObject* document = GetModuleObject();
+    if (const CDevicesForm* held = document ? document->HeldForm() : nullptr)
+        m_storedModes.Remember(IDC_QUERY_MODE, QueryModeText(held->m_MainTable.m_PcList->m_nSearchCheckBox), -1);
     m_nQueryMode =
-        list.m_nSearchCheckBox >= 0 && list.m_nSearchCheckBox < kQueryModesOffered ? list.m_nSearchCheckBox : -1;
+        m_storedModes.ShowStored(*query, IDC_QUERY_MODE, QueryModeText(list.m_nSearchCheckBox), OfferedQueryMode);
     // A list without operations shows no operation column; loading only
     // shows that and leaves the stored positions as they are.
     const bool noOperations = list.m_nOperatorsKind == ListNoOperations;
@@ -187,7 +224,11 @@ void CDlgModulePagePCListBase::OnQueryModeChanged()
     if (item < 0)
         return;
     MarkModified(TRUE, TRUE);
-    m_pForm->m_MainTable.m_PcList->m_nSearchCheckBox = static_cast<int>(query->GetItemData(item));
+    const CString listed = m_storedModes.StandsForStored(IDC_QUERY_MODE, item)
+                               ? CString()
+                               : QueryModeText(static_cast<int>(query->GetItemData(item)));
+    m_pForm->m_MainTable.m_PcList->m_nSearchCheckBox =
+        QueryModeOfText(m_storedModes.Picked(IDC_QUERY_MODE, item, listed));
 }
 
 void CDlgModulePagePCListBase::OnOptionClicked(UINT id)

@@ -5,6 +5,7 @@
 // statistics and the user scripts. Every change goes into the form at once,
 // each control writing its own value only.
 
+#include "designers/common/ComboReadValues.h"
 #include "frame/DataCacheDialog.h"
 
 class CDlgModulePagePCListBase : public CDataCacheDialog {
@@ -68,4 +69,6 @@ private:
     int m_nMultiDelete = 1;
     int m_nQueryDefaultsTop = 0; // where box 2010 stands in the template
     bool m_bReady = false;
+    // A stored query mode the combo does not offer has an entry of its own.
+    ComboReadValues m_storedModes;
 };

@@ -196,15 +196,21 @@ void FollowPage(CDevicesForm& form, ForbiddablePage page, bool allowed)
         list.m_EditOperator.m_bEnabled = allowed;
         table.m_PcDetail->m_EditOperator.m_bEnabled = allowed;
         return;
-    case ForbiddablePage::Delete:
+    case ForbiddablePage::Delete: {
+        const bool mobileMayDelete = list.m_DeleteOperator.m_bEnabled && list.m_nOperatorsKind != ListNoOperations;
         list.m_DeleteOperator.m_bEnabled = allowed;
         if (form.m_nFormKind == FormSingleTable)
             list.m_bMultiDelete = allowed;
         else
             list.m_bSingleDelete = allowed;
-        // The mobile list's delete button is the mobile page's own setting
-        // and stays as it is.
+        // The mobile list deletes only what the desktop list may: the
+        // delete it could use forbidden, its page shows the button cleared,
+        // and so it is saved. Allowed again, the button is the mobile page's
+        // own setting (a set back gives back what forbidding took).
+        if (!allowed && mobileMayDelete)
+            table.m_MobileList->m_bSingleDelete = false;
         return;
+    }
     case ForbiddablePage::Detail:
         return;
     }

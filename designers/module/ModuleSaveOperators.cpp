@@ -616,7 +616,9 @@ ov__OperateRightType* SaveOperateRight(struct soap* ctx, const CPageList& list, 
     if (kind != kRightSimpleList && kind != kRightField && kind != kRightEmpty && previous &&
         previous->__union_OperateRightType == kind)
         return previous;
-    ov__OperateRightType* right = soap_new_ov__OperateRightType(ctx, -1);
+    // The right read is updated in place, so that it keeps what names it
+    // (an id open content refers to), also when its kind changes.
+    ov__OperateRightType* right = previous ? previous : soap_new_ov__OperateRightType(ctx, -1);
     auto& alternative = right->union_OperateRightType;
     switch (kind) {
     case kRightSimpleList:

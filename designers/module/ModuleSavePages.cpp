@@ -244,21 +244,63 @@ Item* BeginItem(struct soap* ctx, Item* item, const wchar_t* style)
     return item;
 }
 
-// The page's user scripts, replacing those of the item.
+// Writes one user script into `element`, every member as the script says.
+void WriteScript(struct soap* ctx, ov__UserScriptType& element, const DevicesForm::PageItem& script)
+{
+    if (script.m_bTypeStated || script.m_nType != kScriptTypeWhenAbsent)
+        SetValue(ctx, element.Type, script.m_nType);
+    else
+        element.Type = nullptr;
+    element.__item = script.m_strPath.str();
+    if (script.m_nUseAppPath == 0)
+        element.UseAppPath = NewValue(ctx, false);
+    else if (script.m_bUseAppPathStated)
+        element.UseAppPath = NewValue(ctx, true);
+    else
+        element.UseAppPath = nullptr;
+}
+
+bool SameScriptElement(const ov__UserScriptType& a, const ov__UserScriptType& b)
+{
+    auto same = [](const auto* x, const auto* y) { return x == y || (x && y && *x == *y); };
+    return same(a.Type, b.Type) && same(a.UseAppPath, b.UseAppPath) && a.__item == b.__item;
+}
+
+// The page's user scripts into the item's script list. The elements read
+// are updated in place, so that each keeps what names it (an id open
+// content refers to): a script written as an element holds it stays that
+// element; while the list keeps its length, the others take the elements
+// at their places; only a script added gets a new element.
 void WriteScripts(struct soap* ctx, Item& item, const CPage& page)
 {
-    item.Script.clear();
-    for (const DevicesForm::PageItem& script : page.m_vecScripts) {
-        ov__UserScriptType* element = soap_new_ov__UserScriptType(ctx, -1);
-        if (script.m_bTypeStated || script.m_nType != kScriptTypeWhenAbsent)
-            SetValue(ctx, element->Type, script.m_nType);
-        element->__item = script.m_strPath.str();
-        if (script.m_nUseAppPath == 0)
-            element->UseAppPath = NewValue(ctx, false);
-        else if (script.m_bUseAppPathStated)
-            element->UseAppPath = NewValue(ctx, true);
-        item.Script.push_back(element);
+    const std::vector<ov__UserScriptType*> read = item.Script;
+    std::vector<bool> used(read.size(), false);
+    std::vector<ov__UserScriptType*> written(page.m_vecScripts.size(), nullptr);
+    for (size_t i = 0; i < page.m_vecScripts.size(); ++i) {
+        ov__UserScriptType wanted;
+        wanted.soap_default(ctx);
+        WriteScript(ctx, wanted, page.m_vecScripts[i]);
+        for (size_t at = 0; at < read.size(); ++at) {
+            if (!used[at] && read[at] && SameScriptElement(*read[at], wanted)) {
+                used[at] = true;
+                written[i] = read[at];
+                break;
+            }
+        }
     }
+    const bool sameLength = read.size() == page.m_vecScripts.size();
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (written[i])
+            continue;
+        if (sameLength && read[i] && !used[i]) {
+            used[i] = true;
+            written[i] = read[i];
+        } else {
+            written[i] = soap_new_ov__UserScriptType(ctx, -1);
+        }
+        WriteScript(ctx, *written[i], page.m_vecScripts[i]);
+    }
+    item.Script = std::move(written);
 }
 
 // The return settings of an edit page: back to where the page came from
@@ -288,17 +330,24 @@ void WriteCustomReturnUrl(struct soap* ctx, Item& item, const DevicesForm::JuelV
     FillJuelConfigItem(url, static_cast<ov__JuelConfigItem*>(item.CustomUrl));
 }
 
-// The row-operator style of a list with an operator column. A style or menu
+// The row-operator style of a list with an operator column, into the style
+// read when there is one (so that it keeps what names it). A style or menu
 // caption the document left out stays out while it is what the absence
 // reads as.
-_ov__NormalListDataType_RowOperatorStyle* NewRowOperatorStyle(struct soap* ctx, const CPageList& list)
+_ov__NormalListDataType_RowOperatorStyle*
+WriteRowOperatorStyle(struct soap* ctx, _ov__NormalListDataType_RowOperatorStyle* style, const CPageList& list)
 {
     static const CPageList fresh;
-    auto* style = soap_new__ov__NormalListDataType_RowOperatorStyle(ctx, -1);
+    if (!style)
+        style = soap_new__ov__NormalListDataType_RowOperatorStyle(ctx, -1);
     if (list.m_bRowOperatorStyleStated || list.m_nRowOperatorStyle != fresh.m_nRowOperatorStyle)
         SetValue(ctx, style->Style, list.m_nRowOperatorStyle);
+    else
+        style->Style = nullptr;
     if (list.m_bMenuCaptionStated || list.m_strMenuCaption != fresh.m_strMenuCaption)
         SetText(ctx, style->MenuCaption, list.m_strMenuCaption);
+    else
+        style->MenuCaption = nullptr;
     SetText(ctx, style->FixOperatorIds, list.m_strFixOperatorIds);
     return style;
 }
@@ -754,10 +803,12 @@ void CModuleObject::SavePageMakers()
     case DevicesForm::FormMasterOnly: {
         // Items read beyond the detail tables read (a list for a child table
         // the metadata does not describe) stay as read, after the tables'
-        // own; the item of a table the user deleted goes.
+        // own, until a table added takes their place: the reader pairs the
+        // n-th item with the n-th table, so that table's item replaces the
+        // one at its index. The item of a table the user deleted goes.
         std::vector<Item> beyond;
         if (HeldForm()) {
-            const size_t read = HeldForm()->m_vecDetailTables.size();
+            const size_t read = std::max(HeldForm()->m_vecDetailTables.size(), form.m_vecDetailTables.size());
             for (size_t at = read; at < detailLists.size(); ++at)
                 beyond.push_back(detailLists[at]);
         }
@@ -934,7 +985,7 @@ Item* CModuleObject::SavePcListItem(Item* item)
     if (position != kOperatorPositionNone) {
         SetText(m_ctx, data->OperationCaption, list.m_strOperationCaption);
         SetValue(m_ctx, data->OperatorWidth, list.m_nOperatorWidth);
-        data->RowOperatorStyle = NewRowOperatorStyle(m_ctx, list);
+        data->RowOperatorStyle = WriteRowOperatorStyle(m_ctx, data->RowOperatorStyle, list);
     }
     SetValue(m_ctx, data->ShowListHeader, list.m_bShowListHeader);
     SetValue(m_ctx, data->SearchCheckBox, list.m_nSearchCheckBox);
@@ -1079,7 +1130,7 @@ Item* CModuleObject::SaveDetailListItem(const CTableDetail& table, const std::ws
     SetValue(m_ctx, data->OperatorWidth, list.m_nOperatorWidth);
     SetValue(m_ctx, data->ShowPage, list.m_bShowPage);
     if (list.m_nDetailOperatorPosition != kOperatorPositionNone)
-        data->RowOperatorStyle = NewRowOperatorStyle(m_ctx, list);
+        data->RowOperatorStyle = WriteRowOperatorStyle(m_ctx, data->RowOperatorStyle, list);
     return item;
 }
 

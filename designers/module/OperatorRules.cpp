@@ -66,11 +66,17 @@ CPageList* RightsPageOf(CDevicesForm& form, int detailIndex)
     return &*form.m_vecDetailTables[static_cast<size_t>(detailIndex)].m_PcList;
 }
 
+bool RowRightsInEffect(const CPageList& page)
+{
+    return page.m_nRowRightKind == RowRightsByFieldValue && page.m_nOperatorsKind != ListNoOperations;
+}
+
 bool RowRightsName(const CPageList& page, const CString& id)
 {
     // Whole ids only: an empty id names nothing, and one id never matches
-    // inside another.
-    if (id.IsEmpty())
+    // inside another. Rights the list keeps for a kind that holds none (all
+    // rights, no operations) name nothing.
+    if (id.IsEmpty() || !RowRightsInEffect(page))
         return false;
     for (const RowOperationRight& right : page.m_vecRowRights) {
         const std::vector<CString> ids = OperationIds(right.m_strOperations);
@@ -105,7 +111,9 @@ bool SomeListOperationRemains(const CTable& table, bool insert, bool update, boo
 
 bool ListOperationUsedByRights(const CTable& table, const CString& id)
 {
-    return !IsWorkflowMode(table) && RowRightsName(*table.m_PcList, id);
+    // Also in workflow mode: the rights come back with the standard
+    // operators when the workflow goes off.
+    return RowRightsName(*table.m_PcList, id);
 }
 
 CString CheckForbiddenOperations(const CTable& table, const ForbiddenPages& pages)
@@ -218,11 +226,19 @@ void SaveListOperations(CDevicesForm& form, const ListOperationValues& before, c
     // (the box shows it cleared) is kept.
     if (!forbidden.del)
         MultiDeleteFlag(form) = !before.del && !del ? before.multiDelete : boxes.multiDelete;
-    // The mobile list deletes only what the desktop list may.
-    table.m_MobileList->m_bSingleDelete = before.del && !del ? false : before.mobileDelete;
+    // The mobile list deletes only what the desktop list may: a delete
+    // switched off, or the page operations, take its button with them (its
+    // page shows it cleared, and so it is saved).
+    const bool mayDeleteBefore = before.del && before.kind != ListNoOperations;
+    auto followMobileDelete = [&] {
+        const bool mayDelete = list.m_DeleteOperator.m_bEnabled && list.m_nOperatorsKind != ListNoOperations;
+        table.m_MobileList->m_bSingleDelete = mayDeleteBefore && !mayDelete ? false : before.mobileDelete;
+    };
     list.m_nDetailOperatorPosition = before.enabled && !boxes.enable ? 2 : before.position;
-    if (IsWorkflowMode(table))
+    if (IsWorkflowMode(table)) {
+        followMobileDelete();
         return;
+    }
     // The regular kind comes with a change of the operators or with the
     // operations switched on: a set of another kind stays while only the
     // multi-delete flag changes.
@@ -233,11 +249,30 @@ void SaveListOperations(CDevicesForm& form, const ListOperationValues& before, c
         list.m_nOperatorsKind = ListRegularOperations;
     else
         list.m_nOperatorsKind = before.kind;
+    followMobileDelete();
     list.m_vecRowRights = before.rights;
     if (before.update && !update)
         RemoveFromRowRights(list, kUpdateOperation);
     if (before.del && !del)
         RemoveFromRowRights(list, kDeleteOperation);
+    // With the operations on, the rights are in effect: an operator whose
+    // page is forbidden (forbidden while the rights held none, as with the
+    // operations off) leaves them, and a right left with none goes.
+    const bool updateGone = forbidden.update && !update;
+    const bool deleteGone = forbidden.del && !del;
+    if (boxes.enable && (updateGone || deleteGone)) {
+        std::vector<RowOperationRight> kept;
+        for (RowOperationRight& right : list.m_vecRowRights) {
+            const CString was = right.m_strOperations;
+            if (updateGone)
+                right.m_strOperations = WithoutOperation(right.m_strOperations, kUpdateOperation);
+            if (deleteGone)
+                right.m_strOperations = WithoutOperation(right.m_strOperations, kDeleteOperation);
+            if (!right.m_strOperations.IsEmpty() || was.IsEmpty())
+                kept.push_back(right);
+        }
+        list.m_vecRowRights = std::move(kept);
+    }
 }
 
 DetailOperationValues DetailOperationValuesOf(const CDevicesForm& form)

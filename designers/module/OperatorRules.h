@@ -29,7 +29,12 @@ CString WithoutOperation(const CString& list, const CString& id);
 // detail table at the index (none when it is out of range).
 DevicesForm::CPageList* RightsPageOf(DevicesForm::CDevicesForm& form, int detailIndex);
 
-// True when some row right of the page names `id` in its operator list.
+// Whether the page's row rights hold: rights by field value on a list that
+// offers operations. A list keeps the rights of another kind (all rights,
+// no operations) without them holding.
+bool RowRightsInEffect(const DevicesForm::CPageList& page);
+// True when some row right in effect on the page names `id` in its
+// operator list.
 bool RowRightsName(const DevicesForm::CPageList& page, const CString& id);
 // Takes `id` out of the operator list of every row right of the page.
 void RemoveFromRowRights(DevicesForm::CPageList& page, const CString& id);
@@ -42,8 +47,9 @@ bool IsWorkflowMode(const DevicesForm::CTable& table);
 // operator.
 bool SomeListOperationRemains(const DevicesForm::CTable& table, bool insert, bool update, bool del);
 
-// The list panel's rule "referenced by row rights": outside workflow mode,
-// a right of the main table's list page names the operation.
+// The list panel's rule "referenced by row rights": a right in effect on
+// the main table's list page names the operation (in workflow mode too, as
+// the rights hold again when it goes off).
 bool ListOperationUsedByRights(const DevicesForm::CTable& table, const CString& id);
 
 // Forbidding the update or delete page takes its operator from the main

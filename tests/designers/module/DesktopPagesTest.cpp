@@ -689,7 +689,9 @@ TEST_F(DesktopPages, FormKindsShapeTheTabsAndTheOpenModes)
         bool tabStyle;
     } cases[] = {
         {FormSingleTable, L"", 4, 2, false, false},
-        {FormMasterDetail, L"", 4, 1, true, true},
+        // A master-detail form offers no popup window; the flag stored
+        // keeps an entry of its own.
+        {FormMasterDetail, L"", 4, 2, true, true},
         {FormMasterOnly, L"AllNoList", 4, 2, true, false},
         {FormViewModel, L"", 2, 2, false, false},
     };
@@ -724,20 +726,27 @@ TEST_F(DesktopPages, FormKindsShapeTheTabsAndTheOpenModes)
 }
 
 // A master-detail form opens its pages in the current window; one stored
-// with the popup flag shows no open mode, keeps the flag while the pages
-// are shown, and drops it when the user picks the current window.
+// with the popup flag shows it in an entry of its own, keeps the flag while
+// the pages are shown, drops it when the user picks the current window and
+// takes it again when that entry is chosen back.
 TEST_F(DesktopPages, AMasterDetailFormKeepsAStoredPopupFlagUntilTheUserPicks)
 {
     form.m_nFormKind = FormMasterDetail;
     form.m_MainTable.m_PcList->m_bIsDialog = true;
     Run(PagePC::SubPageList, [&](PagePC&, DialogDriver& pc) {
-        EXPECT_EQ(pc.Text(PagePC::IDC_OPEN_MODE), CString(L""));
+        EXPECT_EQ(pc.Text(PagePC::IDC_OPEN_MODE), LoadResString(IDS_OPEN_POPUP));
         ClickTab(pc, PagePC::IDC_PAGE_TABS, 1);
         EXPECT_TRUE(form.m_MainTable.m_PcList->m_bIsDialog);
     });
     EXPECT_TRUE(form.m_MainTable.m_PcList->m_bIsDialog);
     EXPECT_NE(caption.Right(1), CString(L"*"));
-    Run(PagePC::SubPageList, [&](PagePC&, DialogDriver& pc) { pc.Select(PagePC::IDC_OPEN_MODE, 0); });
+    Run(PagePC::SubPageList, [&](PagePC&, DialogDriver& pc) {
+        pc.Select(PagePC::IDC_OPEN_MODE, 0);
+        EXPECT_FALSE(form.m_MainTable.m_PcList->m_bIsDialog);
+        pc.Select(PagePC::IDC_OPEN_MODE, 1);
+        EXPECT_TRUE(form.m_MainTable.m_PcList->m_bIsDialog);
+        pc.Select(PagePC::IDC_OPEN_MODE, 0);
+    });
     EXPECT_FALSE(form.m_MainTable.m_PcList->m_bIsDialog);
     EXPECT_EQ(caption.Right(1), CString(L"*"));
 }
@@ -752,7 +761,7 @@ TEST_F(DesktopPages, ABoxOfTheListPageWritesItsOwnFlagOnly)
     list.m_bShowPage = true;
     Run(PagePC::SubPageList, [&](PagePC& page, DialogDriver&) {
         DialogDriver listPage(page.ListPage());
-        EXPECT_EQ(listPage.Text(ListPage::IDC_QUERY_MODE), CString(L""));
+        EXPECT_EQ(listPage.Text(ListPage::IDC_QUERY_MODE), CString(L"CheckBoxExactly"));
         // Changed behind the page's back: a click elsewhere keeps it.
         list.m_bAutoQuery = !list.m_bAutoQuery;
         listPage.SetCheck(ListPage::IDC_SHOW_PAGER, false);
@@ -998,8 +1007,8 @@ TEST(DesktopPagesInTheDesigner, TheCustomPagesAddressGoesAndComesBackWithIt)
 }
 
 // A master-detail form offers no popup window: one stored with the flag
-// shows no open mode, yet the page after saving can be chosen at once, and
-// is saved with the flag as read.
+// shows it in an entry of its own, the page after saving can be chosen at
+// once, and it is saved with the flag as read.
 TEST(DesktopPagesInTheDesigner, AMasterDetailFormWithAStoredPopupFlagOffersThePageAfterSaving)
 {
     const std::string text = module_testing::ExampleWith(
@@ -1008,7 +1017,7 @@ TEST(DesktopPagesInTheDesigner, AMasterDetailFormWithAStoredPopupFlagOffersThePa
     const int afterSave = PageControlId(EditPage::IDD, EditPage::IDC_AFTER_SAVE);
     const std::string saved = module_testing::SavedByDesigner(text, [&](DialogDriver& d) {
         ShowDesktopTab(d, PagePC::SubPageInsert);
-        EXPECT_EQ(d.Text(PageControlId(IDD_MODULE_PAGE_PC.value, PagePC::IDC_OPEN_MODE)), CString(L""));
+        EXPECT_EQ(d.Text(PageControlId(IDD_MODULE_PAGE_PC.value, PagePC::IDC_OPEN_MODE)), CString(L"弹出窗口"));
         EXPECT_TRUE(d.IsEnabled(afterSave));
         d.SelectText(afterSave, L"列表页面");
     });

@@ -434,28 +434,72 @@ TEST(DetailTablesPage, ATitleLeftInItsEditIsSavedThroughTheCloseBox)
     }
 }
 
-// A title another table has is refused on the way out: the designer stays
-// open with the focus in the edit, and asks nothing yet.
+// A title another table has is held refused when the edit is left for the
+// close box, as for 取消: every close asks the close question (and no
+// refusal first); Yes meets the save's check of the title, which keeps the
+// designer open with the tables' titles as they were.
 TEST(DetailTablesPage, ARefusedTitleKeepsTheDesignerOpen)
 {
     DesignerHost host;
     host.metadata = Fields();
     ModalDriver driver;
     MessageBoxHook boxes;
+    const wchar_t* const question = L"是否保存对【订单】的更改？";
     driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
         OpenDetailPage(d);
         d.SetText(Item(Data::IDC_TITLE), L"客户");
+        for (int close = 1; close <= 2; ++close) {
+            d.Close();
+            EXPECT_EQ(boxes.Count(), close);
+            EXPECT_EQ(boxes.Last().text, CString(question));
+            EXPECT_TRUE(d.Dialog().IsWindowVisible());
+        }
         d.Close();
-        EXPECT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Last().text, L"从表标题已存在，请重新设置。");
         EXPECT_TRUE(d.Dialog().IsWindowVisible());
         EXPECT_EQ(TableTitles(), (std::vector<std::wstring>{L"明细", L"客户"}));
         d.SetText(Item(Data::IDC_TITLE), L"订单明细");
         d.Close();
     });
+    boxes.Expect(question, IDCANCEL);
+    boxes.Expect(question, IDCANCEL);
+    boxes.Expect(question, IDYES);
     boxes.Expect(L"从表标题已存在，请重新设置。", IDOK);
-    boxes.Expect(L"是否保存对【订单】的更改？", IDNO);
+    boxes.Expect(question, IDNO);
     EXPECT_EQ(0, host.Run(L"订单", MasterDetail()));
     EXPECT_EQ(0, host.saves);
+}
+
+// A document may hold two detail tables of one title: one changed and
+// typed back to the title it was read with is no change, and saves.
+TEST(DetailTablesPage, ATitleTypedBackToTheTitleReadIsAccepted)
+{
+    std::string text = MasterDetail();
+    const std::string second = "<ov:Content>客户</ov:Content>";
+    const size_t at = text.find(second);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, second.size(), "<ov:Content>明细</ov:Content>");
+    for (const bool apply : {false, true}) {
+        SCOPED_TRACE(apply ? "applied between" : "in one go");
+        DesignerHost host;
+        host.metadata = Fields();
+        ModalDriver driver;
+        MessageBoxHook boxes;
+        driver.Expect(IDD_MODULE, [&](DialogDriver& d) {
+            OpenDetailPage(d);
+            platform::testing::ClickStripTab(d, CDlgModuleDetail::IDC_TAB_STRIP, 1);
+            TypeTitle(d, L"明细2");
+            if (apply)
+                d.Click(IDC_MODULE_APPLY);
+            TypeTitle(d, L"明细");
+            EXPECT_EQ(boxes.Count(), 0) << boxes.Last().text.ToUtf8();
+            EXPECT_EQ(TableTitles(), (std::vector<std::wstring>{L"明细", L"明细"}));
+            d.Click(IDC_MODULE_OK);
+        });
+        EXPECT_EQ(1, host.Run(L"订单", text));
+        EXPECT_EQ(0, boxes.Count());
+        EXPECT_EQ(host.saves, apply ? 2 : 1);
+    }
 }
 
 CString CellText(DialogDriver& d, int id, long row, long column)

@@ -205,10 +205,11 @@ TEST(ModuleDialogRules, APageForbiddenAndAllowedAgainInTheRunChangesNothing)
     EXPECT_TRUE(form.m_MainTable.m_PcList->m_bMultiDelete);
 }
 
-// The mobile list's delete button is the mobile page's own setting: the
-// delete forbidden, as a first change of a run (nothing to take back),
-// leaves it as read on either form kind, and so does the delete allowed.
-TEST(ModuleDialogRules, TheDeleteForbiddenOrAllowedLeavesTheMobileDeleteButtonAsRead)
+// The mobile list deletes only what the desktop list may: the delete
+// forbidden, as a first change of a run (nothing to take back), clears its
+// button on either form kind, as its page then shows it; the delete allowed
+// leaves the button, the mobile page's own setting, as read.
+TEST(ModuleDialogRules, TheDeleteForbiddenClearsTheMobileDeleteButtonAndAllowedLeavesIt)
 {
     PageOperationFlags del;
     del.del = 1;
@@ -224,7 +225,7 @@ TEST(ModuleDialogRules, TheDeleteForbiddenOrAllowedLeavesTheMobileDeleteButtonAs
                 ResetRecords memory;
                 ApplyForbiddenPageChanges(form, forbid ? none : del, forbid ? del : none, &memory);
                 EXPECT_EQ(form.m_MainTable.m_PcList->m_DeleteOperator.m_bEnabled, !forbid);
-                EXPECT_EQ(form.m_MainTable.m_MobileList->m_bSingleDelete, shown);
+                EXPECT_EQ(form.m_MainTable.m_MobileList->m_bSingleDelete, shown && !forbid);
             }
         }
     }
@@ -284,6 +285,7 @@ TEST(ModuleDialogRules, APageARowRightNamesCannotBeForbidden)
     right.m_strValue = L"0";
     right.m_strOperations = L"Update,print";
     table.m_PcList->m_vecRowRights = {right};
+    table.m_PcList->m_nRowRightKind = RowRightsByFieldValue;
     ForbiddenPages pages;
     pages.update = true;
     EXPECT_EQ(CheckForbiddenOperations(table, pages),

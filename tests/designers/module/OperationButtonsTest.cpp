@@ -99,6 +99,7 @@ TEST(OperatorRules, OperationIdsAreWholePiecesOfTheList)
 
     CPageList page;
     page.m_vecRowRights = {Right(L"1", L"user_op_12")};
+    page.m_nRowRightKind = RowRightsByFieldValue;
     EXPECT_TRUE(RowRightsName(page, L"user_op_12"));
     EXPECT_FALSE(RowRightsName(page, L"user_op_1"));
     EXPECT_FALSE(RowRightsName(page, L""));
@@ -260,6 +261,7 @@ TEST(OperationButtons, AnOperatorARowRightNamesStaysInTheRow)
     CPageList& list = *form.m_MainTable.m_PcList;
     list.m_vecCustomOperators = {Operator(L"审核", L"user_operator_1")};
     list.m_vecRowRights = {Right(L"1", L"Update,user_operator_1")};
+    list.m_nRowRightKind = RowRightsByFieldValue;
     CDlgModuleSourceUserButton dialog(nullptr, &form);
     dialog.m_setting = list.m_vecCustomOperators[0];
     ModalDriver driver;
@@ -323,6 +325,8 @@ TEST(OperationButtons, RemovingSelectedOperatorsChecksEveryRowAgainstTheEditedTa
         form.m_vecDetailTables.resize(1);
         form.m_MainTable.m_PcList->m_vecRowRights = {Right(L"main", L"user_operator_3")};
         form.m_vecDetailTables[0].m_PcList->m_vecRowRights = {Right(L"a", L"Update,user_operator_2")};
+        form.m_vecDetailTables[0].m_PcList->m_nRowRightKind = RowRightsByFieldValue;
+        form.m_vecDetailTables[0].m_PcList->m_nOperatorsKind = 1; // custom buttons
         Buttons dialog(nullptr, &form);
         dialog.m_vecOperators = three;
         dialog.m_nDetailIndex = 0;

@@ -39,14 +39,15 @@ expect_match(grid133-stat "document" "${after}"
              "<ov:StatField NickName=\"ghost_amt\" Method=\"SUM\"(/>|></ov:StatField>)[ \t\r\n]*<ov:StatField NickName=\"order_no\"")
 
 # A detail table added to a form whose page maker holds a list item for a
-# table it does not have: that item stays as read, and the new table's item
-# takes a name no item has.
+# table it does not have: the reader pairs the n-th item with the n-th
+# table, so the new table takes that item's index: its own item, named by
+# the index, replaces it.
 set(orphan "<ov:Item Style=\"CDetailList1\" Template=\"orph.html\"/>")
 fixture(grid133_orphan "${orders}" "\t\t\t</ov:MultipleStatTemplateMarkerPageMaker>"
         "\t\t\t\t${orphan}\n\t\t\t</ov:MultipleStatTemplateMarkerPageMaker>")
 again_saved(grid133-orphan qvm_grid133_orphan.xml grid133-detail-added.script)
-expect_match(grid133-orphan "document" "${after}"
-             "<ov:Item Style=\"CDetailList\"[ >].*<ov:Item Style=\"CDetailList2\".*<ov:Item Style=\"CDetailList1\" Template=\"orph.html\"")
+expect_match(grid133-orphan "document" "${after}" "<ov:Item Style=\"CDetailList\"[ >].*<ov:Item Style=\"CDetailList1\"")
+expect_no_match(grid133-orphan "${after}" "orph.html" "the item the new table replaces stayed")
 string(REGEX MATCHALL "Style=\"CDetailList1\"" named "${after}")
 list(LENGTH named count)
 if(NOT count EQUAL 1)
