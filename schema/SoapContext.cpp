@@ -1659,6 +1659,18 @@ void KeepIdsReadBy(struct soap* writer, struct soap* reader)
     }
 }
 
+std::shared_ptr<ReadIds> RemarksOf(const std::shared_ptr<ReadIds>& held)
+{
+    if (!held || !held->remarked)
+        return nullptr;
+    auto remarks = std::make_shared<ReadIds>();
+    remarks->remarks = held->remarks;
+    remarks->afterRoot = held->afterRoot;
+    remarks->innerRemarks = held->innerRemarks;
+    remarks->remarked = true;
+    return remarks;
+}
+
 void ObserveReads(ReadObserver observer)
 {
     g_readObserver = observer;

@@ -728,6 +728,7 @@ template <class Source> ov__ResolverType*& MainResolver(Source& source)
 
 template <class From, class To> void CarrySharedMembers(const From& from, To& to)
 {
+    loomer::schema::CarryRemarks(from, to);
     CarryMember_SupportData(from, to);
     CarryMember_Context(from, to);
     CarryMember_UseMetaData(from, to);

@@ -39,7 +39,8 @@ bool Read(struct soap* ctx, const std::string& text, probe::_ov__ProbeRoot& root
 std::string Written(struct soap* ctx, const probe::_ov__ProbeRoot& root)
 {
     std::string out;
-    EXPECT_EQ(SOAP_OK, WriteToString(ctx, out, [&](struct soap* s) { return probe::soap_write__ov__ProbeRoot(s, &root); }))
+    EXPECT_EQ(SOAP_OK,
+              WriteToString(ctx, out, [&](struct soap* s) { return probe::soap_write__ov__ProbeRoot(s, &root); }))
         << loomer::schema::ErrorText(ctx);
     return out;
 }
@@ -63,23 +64,23 @@ TEST(Comments, StayWhereTheyStoodThroughReadAndWrite)
         std::string text;
         std::string written; // a part of what is written
     } cases[] = {
-        {"before the root", Probe(Item("a"), "<!-- p -->\n<?app x?>\n"),
-         "?>\n<!-- p -->\n<?app x?>\n<ov:ProbeRoot "},
+        {"before the root", Probe(Item("a"), "<!-- p -->\n<?app x?>\n"), "?>\n<!-- p -->\n<?app x?>\n<ov:ProbeRoot "},
         {"after the root", Probe(Item("a"), "", "\n<!-- e --><?app y?>\n"), "</ov:ProbeRoot>\n<!-- e -->\n<?app y?>"},
         {"before an object", Probe(Item("a") + "<!-- b -->" + Item("b")),
          "</ov:Item>\n\t<!-- b -->\n\t<ov:Item Name=\"b\""},
-        {"at the end of an object", Probe("<ov:Item Name=\"a\"><ov:Caption>a</ov:Caption><ov:Number>1</ov:Number>"
-                                          "<?pi x?></ov:Item>"),
+        {"at the end of an object",
+         Probe("<ov:Item Name=\"a\"><ov:Caption>a</ov:Caption><ov:Number>1</ov:Number>"
+               "<?pi x?></ov:Item>"),
          "<ov:Number>1</ov:Number>\n\t\t<?pi x?>\n\t</ov:Item>"},
         {"before an element of text", Probe(Item("a", "<!-- w --><ov:Weight>2</ov:Weight>")),
          "</ov:Caption>\n\t\t<!-- w -->\n\t\t<ov:Weight>2</ov:Weight>"},
         {"inside the text of an element", Probe(Item("a", "<ov:Weight>2<!-- t --></ov:Weight>")),
          "<ov:Weight>2<!-- t --></ov:Weight>"},
-        {"before a repeated element of text",
-         Probe(Item("a", "<ov:Tag>x</ov:Tag><!-- y --><ov:Tag>y</ov:Tag>")),
+        {"before a repeated element of text", Probe(Item("a", "<ov:Tag>x</ov:Tag><!-- y --><ov:Tag>y</ov:Tag>")),
          "<ov:Tag>x</ov:Tag>\n\t\t<!-- y -->\n\t\t<ov:Tag>y</ov:Tag>"},
-        {"before an object held by value", Probe(Item("a") + "<!-- e --><ov:Entry Name=\"e\"><ov:Caption>e</ov:Caption>"
-                                                              "<ov:Text>t</ov:Text></ov:Entry>"),
+        {"before an object held by value",
+         Probe(Item("a") + "<!-- e --><ov:Entry Name=\"e\"><ov:Caption>e</ov:Caption>"
+                           "<ov:Text>t</ov:Text></ov:Entry>"),
          "</ov:Item>\n\t<!-- e -->\n\t<ov:Entry Name=\"e\""},
         {"before open content", Probe(Item("a") + "<!-- o --><x:Extra xmlns:x=\"urn:x\"/>"),
          "</ov:Item>\n\t<!-- o -->\n\t<x:Extra xmlns:x=\"urn:x\"/>"},
