@@ -244,15 +244,26 @@ Item* BeginItem(struct soap* ctx, Item* item, const wchar_t* style)
     return item;
 }
 
-// The page's user scripts, replacing those of the item.
+// The page's user scripts in place of those of the item. A script the item
+// holds with the same file is updated in place (the first not yet taken),
+// so that what its element holds beyond the model (a comment before it)
+// stays with it; the others are new.
 void WriteScripts(struct soap* ctx, Item& item, const CPage& page)
 {
+    std::vector<ov__UserScriptType*> held = std::move(item.Script);
     item.Script.clear();
     for (const DevicesForm::PageItem& script : page.m_vecScripts) {
-        ov__UserScriptType* element = soap_new_ov__UserScriptType(ctx, -1);
+        const std::wstring path = script.m_strPath.str();
+        const auto same =
+            std::find_if(held.begin(), held.end(), [&](const ov__UserScriptType* h) { return h && h->__item == path; });
+        ov__UserScriptType* element = same != held.end() ? *same : soap_new_ov__UserScriptType(ctx, -1);
+        if (same != held.end())
+            *same = nullptr;
+        element->Type = nullptr;
         if (script.m_bTypeStated || script.m_nType != kScriptTypeWhenAbsent)
             SetValue(ctx, element->Type, script.m_nType);
-        element->__item = script.m_strPath.str();
+        element->__item = path;
+        element->UseAppPath = nullptr;
         if (script.m_nUseAppPath == 0)
             element->UseAppPath = NewValue(ctx, false);
         else if (script.m_bUseAppPathStated)

@@ -81,3 +81,21 @@ TEST(CommentsKept, EveryDesignerAndFormatKeepThemWhereTheyStood)
         EXPECT_EQ(RemarkDifferences(text, saved.text), std::vector<std::string>()) << saved.text;
     }
 }
+
+// A page's user scripts are updated in place: a comment before each stays
+// before it through an untouched save.
+TEST(CommentsKept, ModuleUserScriptsKeepTheirComments)
+{
+    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-comments-scripts"), {}};
+    for (const Document& fixture : Fixtures()) {
+        if (fixture.name != "module/form-single.xml")
+            continue;
+        std::string text = fixture.text;
+        ASSERT_TRUE(ReplaceAll(text, "<ov:Script ", "<!-- a script --><ov:Script "));
+        const Outcome saved = OpenAndPressOk(host::DesignerKind::Module, text, host, fixture.id);
+        ASSERT_TRUE(saved.saved) << Joined(saved.boxes, "\n");
+        EXPECT_EQ(RemarkDifferences(text, saved.text), std::vector<std::string>()) << saved.text;
+        return;
+    }
+    FAIL() << "no fixture module/form-single.xml";
+}
