@@ -299,13 +299,17 @@ void WriteCustomReturnUrl(struct soap* ctx, Item& item, const DevicesForm::JuelV
     FillJuelConfigItem(url, static_cast<ov__JuelConfigItem*>(item.CustomUrl));
 }
 
-// The row-operator style of a list with an operator column. A style or menu
-// caption the document left out stays out while it is what the absence
-// reads as.
-_ov__NormalListDataType_RowOperatorStyle* NewRowOperatorStyle(struct soap* ctx, const CPageList& list)
+// The row-operator style of a list with an operator column, into the one
+// the page data holds (so that a comment before it stays with it), or a new
+// one. A style or menu caption the document left out stays out while it is
+// what the absence reads as.
+_ov__NormalListDataType_RowOperatorStyle*
+RowOperatorStyleOf(struct soap* ctx, _ov__NormalListDataType_RowOperatorStyle* held, const CPageList& list)
 {
     static const CPageList fresh;
-    auto* style = soap_new__ov__NormalListDataType_RowOperatorStyle(ctx, -1);
+    auto* style = held ? held : soap_new__ov__NormalListDataType_RowOperatorStyle(ctx, -1);
+    style->Style = nullptr;
+    style->MenuCaption = nullptr;
     if (list.m_bRowOperatorStyleStated || list.m_nRowOperatorStyle != fresh.m_nRowOperatorStyle)
         SetValue(ctx, style->Style, list.m_nRowOperatorStyle);
     if (list.m_bMenuCaptionStated || list.m_strMenuCaption != fresh.m_strMenuCaption)
@@ -945,7 +949,7 @@ Item* CModuleObject::SavePcListItem(Item* item)
     if (position != kOperatorPositionNone) {
         SetText(m_ctx, data->OperationCaption, list.m_strOperationCaption);
         SetValue(m_ctx, data->OperatorWidth, list.m_nOperatorWidth);
-        data->RowOperatorStyle = NewRowOperatorStyle(m_ctx, list);
+        data->RowOperatorStyle = RowOperatorStyleOf(m_ctx, data->RowOperatorStyle, list);
     }
     SetValue(m_ctx, data->ShowListHeader, list.m_bShowListHeader);
     SetValue(m_ctx, data->SearchCheckBox, list.m_nSearchCheckBox);
@@ -1090,7 +1094,7 @@ Item* CModuleObject::SaveDetailListItem(const CTableDetail& table, const std::ws
     SetValue(m_ctx, data->OperatorWidth, list.m_nOperatorWidth);
     SetValue(m_ctx, data->ShowPage, list.m_bShowPage);
     if (list.m_nDetailOperatorPosition != kOperatorPositionNone)
-        data->RowOperatorStyle = NewRowOperatorStyle(m_ctx, list);
+        data->RowOperatorStyle = RowOperatorStyleOf(m_ctx, data->RowOperatorStyle, list);
     return item;
 }
 

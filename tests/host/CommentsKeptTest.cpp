@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,20 +83,29 @@ TEST(CommentsKept, EveryDesignerAndFormatKeepThemWhereTheyStood)
     }
 }
 
-// A page's user scripts are updated in place: a comment before each stays
-// before it through an untouched save.
-TEST(CommentsKept, ModuleUserScriptsKeepTheirComments)
+// What a module page writes of a user script or of its row-operator style
+// updates the element read: a comment before each stays before it through an
+// untouched save.
+TEST(CommentsKept, ModuleElementsUpdatedInPlaceKeepTheirComments)
 {
-    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-comments-scripts"), {}};
-    for (const Document& fixture : Fixtures()) {
-        if (fixture.name != "module/form-single.xml")
-            continue;
-        std::string text = fixture.text;
-        ASSERT_TRUE(ReplaceAll(text, "<ov:Script ", "<!-- a script --><ov:Script "));
-        const Outcome saved = OpenAndPressOk(host::DesignerKind::Module, text, host, fixture.id);
+    const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-comments-module"), {}};
+    const struct {
+        const char* fixture;
+        const char* element;
+    } cases[] = {
+        {"module/form-single.xml", "<ov:Script "},
+        {"module/form-single.xml", "<ov:RowOperatorStyle "},
+    };
+    const std::vector<Document> fixtures = Fixtures();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fixture) + " " + c.element);
+        const auto fixture =
+            std::find_if(fixtures.begin(), fixtures.end(), [&](const Document& d) { return d.name == c.fixture; });
+        ASSERT_NE(fixture, fixtures.end());
+        std::string text = fixture->text;
+        ASSERT_TRUE(ReplaceAll(text, c.element, std::string("<!-- kept -->") + c.element));
+        const Outcome saved = OpenAndPressOk(host::DesignerKind::Module, text, host, fixture->id);
         ASSERT_TRUE(saved.saved) << Joined(saved.boxes, "\n");
         EXPECT_EQ(RemarkDifferences(text, saved.text), std::vector<std::string>()) << saved.text;
-        return;
     }
-    FAIL() << "no fixture module/form-single.xml";
 }
