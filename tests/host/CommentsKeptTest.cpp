@@ -83,9 +83,10 @@ TEST(CommentsKept, EveryDesignerAndFormatKeepThemWhereTheyStood)
     }
 }
 
-// What a module page writes of a user script or of its row-operator style
-// updates the element read: a comment before each stays before it through an
-// untouched save.
+// What a module page writes of a user script or of its row-operator style,
+// and a relation of its many-to-many link, updates the element read: a
+// comment before each stays before it through an untouched save (of the
+// fixture named, or of the first rich module document that holds it).
 TEST(CommentsKept, ModuleElementsUpdatedInPlaceKeepTheirComments)
 {
     const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-comments-module"), {}};
@@ -95,13 +96,17 @@ TEST(CommentsKept, ModuleElementsUpdatedInPlaceKeepTheirComments)
     } cases[] = {
         {"module/form-single.xml", "<ov:Script "},
         {"module/form-single.xml", "<ov:RowOperatorStyle "},
+        {"", "<ov:ManyToMany "},
     };
     const std::vector<Document> fixtures = Fixtures();
+    const std::vector<Document> rich = RichDocumentsLabelled("module");
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.fixture) + " " + c.element);
-        const auto fixture =
-            std::find_if(fixtures.begin(), fixtures.end(), [&](const Document& d) { return d.name == c.fixture; });
-        ASSERT_NE(fixture, fixtures.end());
+        const std::vector<Document>& documents = *c.fixture ? fixtures : rich;
+        const auto fixture = std::find_if(documents.begin(), documents.end(), [&](const Document& d) {
+            return *c.fixture ? d.name == c.fixture : d.text.find(c.element) != std::string::npos;
+        });
+        ASSERT_NE(fixture, documents.end());
         std::string text = fixture->text;
         ASSERT_TRUE(ReplaceAll(text, c.element, std::string("<!-- kept -->") + c.element));
         const Outcome saved = OpenAndPressOk(host::DesignerKind::Module, text, host, fixture->id);
