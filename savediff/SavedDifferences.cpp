@@ -10,7 +10,8 @@ namespace saved_differences {
 
 namespace {
 
-const unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
+const unsigned kParseOptions =
+    pugi::parse_default | pugi::parse_ws_pcdata_single | pugi::parse_comments | pugi::parse_pi;
 
 std::string Quoted(const std::string& text)
 {
@@ -112,6 +113,33 @@ std::vector<pugi::xml_node> ChildElements(const pugi::xml_node& element)
     return children;
 }
 
+// A comment or processing instruction among an element's children, with
+// the element child it precedes (by its place among them; that count for
+// those after the last).
+struct Remark {
+    std::string kind; // "comment" or "instruction"
+    std::string text;
+    size_t before = 0;
+};
+
+std::vector<Remark> Remarks(const pugi::xml_node& parent)
+{
+    std::vector<Remark> remarks;
+    size_t elements = 0;
+    for (const pugi::xml_node& child : parent.children()) {
+        if (child.type() == pugi::node_comment)
+            remarks.push_back({"comment", Quoted(child.value()), elements});
+        else if (child.type() == pugi::node_pi)
+            remarks.push_back({"instruction", Quoted(std::string(child.name()) + " " + child.value()), elements});
+        else if (child.type() == pugi::node_element)
+            ++elements;
+    }
+    return remarks;
+}
+
+// Of an element read, that no element saved is paired with.
+constexpr size_t kUnpaired = static_cast<size_t>(-1);
+
 class Comparison {
 public:
     explicit Comparison(std::vector<std::string>& out) : m_out(out) {}
@@ -152,6 +180,53 @@ public:
         if (readText != savedText)
             m_out.push_back("changed text " + path + " " + Quoted(readText) + " -> " + Quoted(savedText));
         Children(read, saved, path);
+    }
+
+    // What differs between the comments and instructions of two elements (or
+    // of the documents, outside their roots), whose element children `a` and
+    // `b` pair as `pairs` says (of `a`, the place in `b`, or none): each one
+    // read that is not saved before the element its element is paired with
+    // (or at the end), and each one saved that was not read so.
+    void CompareRemarks(const pugi::xml_node& read, const pugi::xml_node& saved, const std::string& path,
+                        const std::vector<pugi::xml_node>& a, const std::vector<pugi::xml_node>& b,
+                        const std::vector<size_t>& pairs)
+    {
+        const std::vector<Remark> readRemarks = Remarks(read);
+        const std::vector<Remark> savedRemarks = Remarks(saved);
+        if (readRemarks.empty() && savedRemarks.empty())
+            return;
+        const auto where = [](const std::vector<pugi::xml_node>& elements, size_t before) {
+            return before < elements.size() ? "before " + Step(elements[before]) : std::string("at the end");
+        };
+        // An element read that no element saved pairs with may be written in
+        // another place or form (moved, converted): a remark before it is the
+        // same where it stands before such an element saved.
+        std::vector<bool> pairedB(b.size(), false);
+        for (const size_t k : pairs)
+            if (k < b.size())
+                pairedB[k] = true;
+        const auto unpairedA = [&](size_t before) { return before < a.size() && pairs[before] == kUnpaired; };
+        const auto unpairedB = [&](size_t before) { return before < b.size() && !pairedB[before]; };
+        std::vector<bool> matched(savedRemarks.size(), false);
+        for (const Remark& remark : readRemarks) {
+            const size_t expected = remark.before < a.size() ? pairs[remark.before] : b.size();
+            bool found = false;
+            for (int pass = 0; pass < 2 && !found; ++pass)
+                for (size_t k = 0; k < savedRemarks.size() && !found; ++k) {
+                    const Remark& other = savedRemarks[k];
+                    const bool place =
+                        pass == 0 ? other.before == expected : unpairedA(remark.before) && unpairedB(other.before);
+                    if (!matched[k] && other.kind == remark.kind && other.text == remark.text && place)
+                        matched[k] = found = true;
+                }
+            if (!found)
+                m_out.push_back("removed " + remark.kind + " " + path + " " + remark.text + " " +
+                                where(a, remark.before));
+        }
+        for (size_t k = 0; k < savedRemarks.size(); ++k)
+            if (!matched[k])
+                m_out.push_back("added " + savedRemarks[k].kind + " " + path + " " + savedRemarks[k].text + " " +
+                                where(b, savedRemarks[k].before));
     }
 
 private:
@@ -203,8 +278,9 @@ private:
         size_t j = 0;
         std::vector<size_t> gapA;
         std::vector<size_t> gapB;
+        std::vector<size_t> pairs(n, kUnpaired);
         auto flushGap = [&] {
-            Gap(a, b, gapA, gapB, path);
+            Gap(a, b, gapA, gapB, path, pairs);
             gapA.clear();
             gapB.clear();
         };
@@ -212,6 +288,7 @@ private:
             if (keysA[i] == keysB[j]) {
                 flushGap();
                 Elements(a[i], b[j], path + "/" + keysA[i], false);
+                pairs[i] = j;
                 ++i;
                 ++j;
             } else if (common[i + 1][j] > common[i][j + 1]) {
@@ -227,10 +304,12 @@ private:
         while (j < m)
             gapB.push_back(j++);
         flushGap();
+        CompareRemarks(read, saved, path, a, b, pairs);
     }
 
     void Gap(const std::vector<pugi::xml_node>& a, const std::vector<pugi::xml_node>& b,
-             const std::vector<size_t>& gapA, const std::vector<size_t>& gapB, const std::string& path)
+             const std::vector<size_t>& gapA, const std::vector<size_t>& gapB, const std::string& path,
+             std::vector<size_t>& pairs)
     {
         std::vector<bool> pairedB(gapB.size(), false);
         std::vector<size_t> leftA;
@@ -241,6 +320,7 @@ private:
                     continue;
                 pairedB[k] = true;
                 paired = true;
+                pairs[i] = gapB[k];
                 const std::string readStep = Step(a[i]);
                 Elements(a[i], b[gapB[k]], path + "/" + readStep, false);
             }
@@ -257,6 +337,7 @@ private:
         if (leftA.size() == 1 && leftB.size() == 1 && Related(a[leftA.front()], b[leftB.front()])) {
             const pugi::xml_node& before = a[leftA.front()];
             const pugi::xml_node& after = b[leftB.front()];
+            pairs[leftA.front()] = leftB.front();
             m_out.push_back("changed element " + path + " " + Quoted(before.name()) + " -> " + Quoted(after.name()));
             Elements(before, after, path + "/" + Step(after), false);
             return;
@@ -328,6 +409,7 @@ bool Differences(const std::string& read, const std::string& saved, std::vector<
         return true;
     }
     Comparison comparison(differences);
+    comparison.CompareRemarks(readDocument, savedDocument, "(document)", {readRoot}, {savedRoot}, {0});
     comparison.Elements(readRoot, savedRoot, readRoot.name(), true);
     comparison.PairMoves();
     return true;

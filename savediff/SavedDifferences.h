@@ -1,7 +1,7 @@
 #pragma once
 // What a designer's save changed in a document it opened, as XML (elements,
-// attributes, texts; not the namespace declarations of the root, nor white
-// space between elements), and the one list of the changes we mean
+// attributes, texts, comments and processing instructions; not the namespace
+// declarations of the root, nor white space between elements), and the one list of the changes we mean
 // (tests/host/MeantConversions.txt, beside the test over every example and
 // fixture). That test and the document-object fuzz targets judge saves by
 // both.
@@ -24,6 +24,10 @@ namespace saved_differences {
 //   changed element PATH "OLD NAME" -> "NEW NAME"  (then the differences
 //     between the two, under PATH/NEW NAME)
 //   changed root "OLD" -> "NEW"
+//   removed comment PATH "TEXT" before STEP  (or "at the end": after the
+//     element's last element; PATH "(document)" for those outside the root)
+//   added comment PATH "TEXT" before STEP
+//   removed instruction PATH "TARGET DATA" before STEP, and added
 // PATH names the elements from the root down, joined by "/", each followed
 // by the first of its Style, FieldName, Name or Id attributes in brackets
 // (ov:Item[Style=List]). False, with `error`, when either text is not

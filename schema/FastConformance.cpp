@@ -832,8 +832,6 @@ bool Scanner::State::Comment(const Char*& p)
     if (q[2] != '>' || static_cast<size_t>(q - from) > kLongestValue || !AllXmlChars(from, q))
         return false;
     p = q + 3;
-    if (open.empty())
-        return true;
     scratch.assign(reinterpret_cast<const char*>(from), static_cast<size_t>(q - from));
     return events->Comment(reinterpret_cast<const Char*>(scratch.c_str()));
 }
@@ -850,7 +848,7 @@ bool Scanner::State::Instruction(const Char*& p)
     const std::string name(reinterpret_cast<const char*>(target), static_cast<size_t>(q - target));
     if (At(q, "?>")) {
         p = q + 2;
-        return open.empty() || events->ProcessingInstruction(reinterpret_cast<const Char*>(name.c_str()), nullptr);
+        return events->ProcessingInstruction(reinterpret_cast<const Char*>(name.c_str()), nullptr);
     }
     if (q >= end || !IsBlank(*q))
         return false;
@@ -865,8 +863,6 @@ bool Scanner::State::Instruction(const Char*& p)
     if (static_cast<size_t>(q - data) > kLongestValue || !AllXmlChars(data, q))
         return false;
     p = q + 2;
-    if (open.empty())
-        return true;
     scratch.assign(reinterpret_cast<const char*>(data), static_cast<size_t>(q - data));
     return events->ProcessingInstruction(reinterpret_cast<const Char*>(name.c_str()),
                                          reinterpret_cast<const Char*>(scratch.c_str()));

@@ -39,6 +39,33 @@ struct ReadIds {
         size_t siblings = 0;
     };
     std::vector<Inner> inner;
+
+    // The comments and processing instructions ("remarks") read around the
+    // object's element, as written: those right before it and those at the
+    // end of its content (after its last element), and of the root's object
+    // those before and after the root. They are written back where they
+    // stood while the object is written (once, of copies of it), and go
+    // with it when it is not. Those that stood around elements inside it
+    // that no object of their own holds go by their paths, as inner ids do:
+    // where as many of its name are written there, the element at the path,
+    // else the first that holds the same text.
+    struct Remarks {
+        std::vector<std::string> before;
+        std::vector<std::string> atEnd;
+    };
+    Remarks remarks;
+    std::vector<std::string> afterRoot;
+    struct InnerRemarks {
+        std::string path;
+        size_t siblings = 0;
+        std::string text; // the element's text before its first markup
+        Remarks remarks;
+    };
+    std::vector<InnerRemarks> innerRemarks;
+    // Read from a text with remarks: every object read from it is one, so
+    // that a writer knows where each object's element starts (the paths of
+    // inner remarks start there).
+    bool remarked = false;
 };
 
 namespace {
@@ -122,6 +149,14 @@ struct StringChannel {
     // hold one of those, by index of `input.elements` (see loomer_hold_ids).
     std::vector<size_t> targetStarts;
     std::unordered_map<size_t, std::shared_ptr<ReadIds>> holders;
+    // While reading a text with remarks (comments and processing
+    // instructions, see ReadIds::Remarks): what every object read holds, by
+    // index of `input.elements` of its element (those of `holders` too).
+    std::unordered_map<size_t, std::shared_ptr<ReadIds>> remarkHolders;
+    // While writing: where in the output the element of each object read
+    // from a text with remarks starts (see PlaceRemarks), and the objects
+    // whose remarks are written (copies of one write them once).
+    std::vector<std::pair<size_t, const ReadIds*>> remarksAt;
     // While writing: where in the output each object that holds ids of
     // elements inside it starts its element, with those ids (see
     // PlaceInnerIds).
@@ -749,6 +784,154 @@ void NoteNamedIds(StringChannel& ch)
     }
 }
 
+bool HasRemarks(const ConformedText& input)
+{
+    return !input.remarks.empty() || !input.beforeRoot.empty() || !input.afterRoot.empty();
+}
+
+// Whether `offset` of the plain text lies in an element read as open
+// content (which keeps its remarks as its own text).
+bool InOpenContent(const StringChannel& ch, size_t offset)
+{
+    const auto& open = ch.openContent;
+    auto after = std::upper_bound(open.begin(), open.end(), offset,
+                                  [](size_t at, const std::pair<size_t, size_t>& o) { return at < o.first; });
+    return after != open.begin() && offset < (after - 1)->second;
+}
+
+// The name of `element` as a writer writes it: open content is written with
+// its start tags as written, which the plain text may have shortened.
+std::string_view NameAsWritten(const ConformedText& input, const ConformedElement& element)
+{
+    const auto& tags = input.fullStartTags;
+    const auto tag = std::lower_bound(tags.begin(), tags.end(), element.start,
+                                      [](const FullStartTag& t, size_t offset) { return t.at < offset; });
+    if (tag != tags.end() && tag->at == element.start)
+        return QualifiedName(tag->text);
+    return QualifiedName(StartTagOf(input, element));
+}
+
+// The remark (a comment or an instruction) of the plain text at `at`.
+std::string RemarkAt(const std::string& text, size_t at)
+{
+    const bool comment = text.compare(at, 4, "<!--") == 0;
+    const size_t end = text.find(comment ? "-->" : "?>", at + (comment ? 4 : 2));
+    return end == std::string::npos ? text.substr(at) : text.substr(at, end + (comment ? 3 : 2) - at);
+}
+
+// Gives the objects just read the remarks of the text (see
+// ReadIds::Remarks): each is held by the element it precedes, or by the end
+// of the element it ends, and held by the object read from that element, or
+// by its path from the nearest element around it that one was read from.
+// One pass in document order, the remarks taken where they stand among the
+// elements.
+void KeepRemarks(StringChannel& ch)
+{
+    const ConformedText& input = ch.input;
+    const auto root = ch.remarkHolders.find(0);
+    if (root == ch.remarkHolders.end())
+        return;
+    root->second->remarks.before = input.beforeRoot;
+    root->second->afterRoot = input.afterRoot;
+    if (input.remarks.empty())
+        return;
+    constexpr size_t kNone = static_cast<size_t>(-1);
+    struct Counted {
+        ReadIds* holder;
+        size_t entry; // of its inner remarks
+        std::string_view name;
+    };
+    struct Open {
+        size_t index; // of `input.elements`
+        size_t end;
+        size_t pathLength;
+        size_t base;     // of the path around it
+        ReadIds* holder; // around it
+        ReadIds* own;    // the object read from it, or null
+        size_t inner;    // of the holder's inner remarks, once it has an entry
+        std::string_view name;
+        std::unordered_map<std::string_view, size_t> children;
+        std::vector<Counted> counted; // entries of its children, whose siblings are counted when it ends
+    };
+    const auto& elements = input.elements;
+    std::vector<Open> open;
+    std::string path;
+    size_t base = 0;
+    ReadIds* holder = nullptr;
+    bool anyInner = false;
+    const auto close = [&] {
+        Open& ended = open.back();
+        for (const Counted& c : ended.counted)
+            c.holder->innerRemarks[c.entry].siblings = ended.children[c.name];
+        path.resize(ended.pathLength);
+        base = ended.base;
+        holder = ended.holder;
+        open.pop_back();
+    };
+    // What holds the remarks of the innermost open element.
+    const auto remarksOfInnermost = [&]() -> ReadIds::Remarks* {
+        Open& o = open.back();
+        if (o.own)
+            return &o.own->remarks;
+        if (!holder)
+            return nullptr;
+        if (o.inner == kNone) {
+            std::string_view content = ContentOf(input, elements[o.index]);
+            content = content.substr(0, content.find('<'));
+            o.inner = holder->innerRemarks.size();
+            anyInner = true;
+            holder->innerRemarks.push_back({path.substr(base), 0, std::string(content), {}});
+            if (open.size() > 1)
+                open[open.size() - 2].counted.push_back({holder, o.inner, o.name});
+        }
+        return &holder->innerRemarks[o.inner].remarks;
+    };
+    std::vector<std::string> pending; // the remarks before the next element
+    const auto enter = [&](size_t i) {
+        const ConformedElement& e = elements[i];
+        while (!open.empty() && open.back().end <= e.start)
+            close();
+        const std::string_view name = NameAsWritten(input, e);
+        const size_t ordinal = open.empty() ? 0 : open.back().children[name]++;
+        const size_t length = path.size();
+        if (!open.empty())
+            path += '/';
+        path.append(name).append("[").append(std::to_string(ordinal)).append("]");
+        const auto held = ch.remarkHolders.find(i);
+        ReadIds* own = held == ch.remarkHolders.end() ? nullptr : held->second.get();
+        open.push_back({i, e.end, length, base, holder, own, kNone, name, {}, {}});
+        if (own) {
+            holder = own;
+            base = path.size() + 1;
+        }
+        if (!pending.empty()) {
+            if (ReadIds::Remarks* r = remarksOfInnermost())
+                r->before.insert(r->before.end(), pending.begin(), pending.end());
+            pending.clear();
+        }
+    };
+    size_t next = 0; // of `elements`
+    for (const size_t at : input.remarks) {
+        while (next < elements.size() && elements[next].start < at)
+            enter(next++);
+        while (!open.empty() && open.back().end <= at)
+            close();
+        if (open.empty() || InOpenContent(ch, at))
+            continue;
+        if (next < elements.size() && elements[next].start < open.back().end)
+            pending.push_back(RemarkAt(input.text, at));
+        else if (ReadIds::Remarks* r = remarksOfInnermost())
+            r->atEnd.push_back(RemarkAt(input.text, at));
+    }
+    if (!pending.empty() && next < elements.size())
+        enter(next++);
+    // The rest, for the siblings of the elements that have entries.
+    while (anyInner && next < elements.size())
+        enter(next++);
+    while (!open.empty())
+        close();
+}
+
 // Gives the element a writer is about to start the id `id`, as its first
 // attribute, once in a text.
 void PlaceId(struct soap* ctx, StringChannel& ch, const std::string& id)
@@ -919,6 +1102,229 @@ void PlaceInnerIds(std::string& text, const std::vector<std::pair<size_t, const 
         kept.append(" id=\"").append(EscapedValue(*id)).append("\"");
         copied = nameEnd;
     }
+    kept.append(text, copied, std::string::npos);
+    text = std::move(kept);
+}
+
+// Puts the remarks that the objects written hold (see ReadIds::Remarks)
+// back into `text` (a text a writer wrote): each object started its element
+// at or after the offset noted with it (`at`, in order); a remark before an
+// element goes on a line of its own before it, one at the end of an element
+// with elements after its last, and one at the end of an element of text
+// right before its end tag. The offsets of `shifted` (noted the same way)
+// move with what is put before them.
+void PlaceRemarks(std::string& text, const std::vector<std::pair<size_t, const ReadIds*>>& at,
+                  std::vector<std::pair<size_t, const ReadIds*>>& shifted)
+{
+    struct Insertion {
+        size_t at;
+        size_t erase;
+        std::string text;
+    };
+    std::vector<Insertion> insertions;
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    // The blanks before `pos` that only lay out elements (after markup).
+    const auto layoutBefore = [&](size_t pos) {
+        size_t begin = pos;
+        while (begin > 0 && isBlank(text[begin - 1]))
+            --begin;
+        return begin > 0 && text[begin - 1] == '>' ? begin : pos;
+    };
+    const auto putBefore = [&](size_t pos, const std::vector<std::string>& remarks) {
+        if (remarks.empty())
+            return;
+        const size_t begin = layoutBefore(pos);
+        const std::string indent = text.substr(begin, pos - begin);
+        std::string put;
+        for (const std::string& remark : remarks)
+            put.append(indent).append(remark);
+        if (indent.empty() && pos == 0)
+            put += '\n';
+        insertions.push_back({begin, 0, std::move(put)});
+    };
+    // An element as written: where its start tag ends ('>'), where its end
+    // tag starts (npos for the empty form) and its name.
+    struct Written {
+        size_t startEnd = 0;
+        size_t endTag = std::string::npos;
+        std::string name;
+    };
+    const auto putAtEnd = [&](const Written& w, const std::vector<std::string>& remarks) {
+        if (remarks.empty())
+            return;
+        std::string put;
+        if (w.endTag == std::string::npos) {
+            put = ">";
+            for (const std::string& remark : remarks)
+                put += remark;
+            insertions.push_back({w.startEnd - 1, 2, put + "</" + w.name + ">"});
+            return;
+        }
+        const size_t begin = layoutBefore(w.endTag);
+        if (begin == w.endTag || begin == w.startEnd + 1) {
+            for (const std::string& remark : remarks)
+                put += remark;
+            insertions.push_back({w.endTag, 0, std::move(put)});
+            return;
+        }
+        const std::string indent = text.substr(begin, w.endTag - begin) + "\t";
+        for (const std::string& remark : remarks)
+            put.append(indent).append(remark);
+        insertions.push_back({begin, 0, std::move(put)});
+    };
+    // An element that may be the one an inner entry names.
+    struct Candidate {
+        const ReadIds::InnerRemarks* entry;
+        size_t ordinal;
+        std::string_view own; // its text before its first markup
+        size_t pos;           // of its '<'
+        Written written;
+    };
+    struct Open {
+        size_t pathLength;
+        size_t base;
+        const ReadIds* holder; // around it
+        const ReadIds* own;    // the object written as it, placing its remarks
+        Written written;
+        size_t candidatesFrom; // its own entries among its parent's candidates
+        size_t candidatesTo;
+        std::unordered_map<std::string, size_t> children;
+        std::vector<Candidate> candidates; // among its children
+    };
+    std::unordered_set<const ReadIds*> placed;
+    std::vector<Open> open;
+    std::string path;
+    size_t base = 0;
+    const ReadIds* holder = nullptr;
+    size_t next = 0; // of `at`
+    // The children of `ended` are all seen: each entry takes the element at
+    // its ordinal where as many are there as were read, else the first that
+    // holds its text.
+    const auto close = [&](Open& ended, size_t endTag, size_t end) {
+        ended.written.endTag = endTag;
+        if (open.size() > 1)
+            for (size_t i = ended.candidatesFrom; i < ended.candidatesTo; ++i)
+                open[open.size() - 2].candidates[i].written = ended.written;
+        if (ended.own) {
+            putAtEnd(ended.written, ended.own->remarks.atEnd);
+            for (const std::string& remark : ended.own->afterRoot)
+                insertions.push_back({end, 0, "\n" + remark});
+        }
+        std::stable_sort(ended.candidates.begin(), ended.candidates.end(), [](const Candidate& a, const Candidate& b) {
+            return std::less<const void*>()(a.entry, b.entry);
+        });
+        for (size_t i = 0; i < ended.candidates.size(); ++i) {
+            const ReadIds::InnerRemarks* entry = ended.candidates[i].entry;
+            if (i > 0 && ended.candidates[i - 1].entry == entry)
+                continue;
+            const std::string_view name = std::string_view(entry->path).substr(entry->path.rfind('/') + 1);
+            const size_t siblings = ended.children[std::string(name.substr(0, name.rfind('[')))];
+            const size_t ordinal = std::stoul(std::string(name.substr(name.rfind('[') + 1)));
+            const Candidate* chosen = nullptr;
+            for (size_t j = i; j < ended.candidates.size() && ended.candidates[j].entry == entry && !chosen; ++j) {
+                const Candidate& c = ended.candidates[j];
+                if (siblings == entry->siblings ? c.ordinal == ordinal : c.own == entry->text)
+                    chosen = &c;
+            }
+            if (!chosen)
+                continue;
+            putBefore(chosen->pos, entry->remarks.before);
+            putAtEnd(chosen->written, entry->remarks.atEnd);
+        }
+        path.resize(ended.pathLength);
+        base = ended.base;
+        holder = ended.holder;
+    };
+    for (size_t pos = text.find('<'); pos != std::string::npos; pos = text.find('<', pos)) {
+        if (text.compare(pos, 4, "<!--") == 0) {
+            const size_t end = text.find("-->", pos + 4);
+            pos = end == std::string::npos ? text.size() : end + 3;
+            continue;
+        }
+        if (text.compare(pos, 2, "<?") == 0) {
+            const size_t end = text.find("?>", pos + 2);
+            pos = end == std::string::npos ? text.size() : end + 2;
+            continue;
+        }
+        if (text.compare(pos, 9, "<![CDATA[") == 0) {
+            const size_t end = text.find("]]>", pos + 9);
+            pos = end == std::string::npos ? text.size() : end + 3;
+            continue;
+        }
+        if (text.compare(pos, 2, "<!") == 0) {
+            pos = text.find('>', pos);
+            continue;
+        }
+        size_t end = pos + 1;
+        for (char quote = 0; end < text.size() && (quote || text[end] != '>'); ++end)
+            if (text[end] == '"' || text[end] == '\'')
+                quote = quote == text[end] ? 0 : quote ? quote : text[end];
+        if (end >= text.size())
+            break;
+        if (text[pos + 1] == '/') {
+            if (!open.empty()) {
+                close(open.back(), pos, end + 1);
+                open.pop_back();
+            }
+            pos = end + 1;
+            continue;
+        }
+        std::string name(QualifiedName(std::string_view(text).substr(pos, end + 1 - pos)));
+        const size_t ordinal = open.empty() ? 0 : open.back().children[name]++;
+        Open outer{path.size(), base, holder, nullptr, {end, std::string::npos, name}, 0, 0, {}, {}};
+        if (!open.empty())
+            path += '/';
+        const size_t stem = path.size() + name.size(); // the path without the ordinal
+        path.append(name).append("[").append(std::to_string(ordinal)).append("]");
+        const ReadIds* starts = nullptr;
+        for (; next < at.size() && at[next].first <= pos; ++next)
+            starts = at[next].second;
+        if (starts) {
+            base = path.size() + 1;
+            holder = placed.insert(starts).second ? starts : nullptr;
+            outer.own = holder;
+            if (holder)
+                putBefore(pos, holder->remarks.before);
+        } else if (holder && stem > base && !open.empty()) {
+            const std::string_view inside = std::string_view(path).substr(base, stem - base);
+            const bool empty = text[end - 1] == '/';
+            const size_t textEnd = empty ? end : text.find('<', end);
+            const std::string_view own =
+                empty ? std::string_view() : std::string_view(text).substr(end + 1, textEnd - end - 1);
+            std::vector<Candidate>& candidates = open.back().candidates;
+            outer.candidatesFrom = candidates.size();
+            for (const ReadIds::InnerRemarks& entry : holder->innerRemarks)
+                if (entry.path.size() > inside.size() && entry.path.compare(0, inside.size(), inside) == 0 &&
+                    entry.path[inside.size()] == '[' && entry.path.find('/', inside.size()) == std::string::npos)
+                    candidates.push_back({&entry, ordinal, own, pos, outer.written});
+            outer.candidatesTo = candidates.size();
+        }
+        open.push_back(std::move(outer));
+        if (text[end - 1] == '/') {
+            close(open.back(), std::string::npos, end + 1);
+            open.pop_back();
+        }
+        pos = end + 1;
+    }
+    if (insertions.empty())
+        return;
+    std::stable_sort(insertions.begin(), insertions.end(),
+                     [](const Insertion& a, const Insertion& b) { return a.at < b.at; });
+    std::string kept;
+    kept.reserve(text.size());
+    size_t copied = 0;
+    size_t shift = 0;
+    auto moved = shifted.begin();
+    for (const Insertion& insertion : insertions) {
+        for (; moved != shifted.end() && moved->first <= insertion.at; ++moved)
+            moved->first += shift;
+        kept.append(text, copied, insertion.at - copied);
+        kept.append(insertion.text);
+        copied = insertion.at + insertion.erase;
+        shift += insertion.text.size() - insertion.erase;
+    }
+    for (; moved != shifted.end(); ++moved)
+        moved->first += shift;
     kept.append(text, copied, std::string::npos);
     text = std::move(kept);
 }
@@ -1251,6 +1657,18 @@ void KeepIdsReadBy(struct soap* writer, struct soap* reader)
         to->namedObjects = from->namedObjects;
         to->namingElements = from->namingElements;
     }
+}
+
+std::shared_ptr<ReadIds> RemarksOf(const std::shared_ptr<ReadIds>& held)
+{
+    if (!held || !held->remarked)
+        return nullptr;
+    auto remarks = std::make_shared<ReadIds>();
+    remarks->remarks = held->remarks;
+    remarks->afterRoot = held->afterRoot;
+    remarks->innerRemarks = held->innerRemarks;
+    remarks->remarked = true;
+    return remarks;
 }
 
 void ObserveReads(ReadObserver observer)
@@ -1729,6 +2147,8 @@ extern "C" int loomer_embedded_id(struct soap* ctx, int id, const void* object, 
 {
     using namespace loomer::schema;
     StringChannel* ch = Channel(ctx);
+    if (ids && ids->remarked && ch && ch->output)
+        ch->remarksAt.emplace_back(ch->output->size() + ctx->bufidx, ids);
     if (ids && ch && ch->output && !ch->namedIds.empty()) {
         if (!ids->own.empty() && ch->namedIds.count(ids->own))
             PlaceId(ctx, *ch, ids->own);
@@ -1746,7 +2166,10 @@ extern "C" void loomer_hold_ids(struct soap* ctx, std::shared_ptr<loomer::schema
 {
     using namespace loomer::schema;
     StringChannel* ch = Channel(ctx);
-    if (!ch || !ch->reading || ch->targetStarts.empty())
+    if (!ch || !ch->reading)
+        return;
+    const bool remarked = HasRemarks(ch->input);
+    if (ch->targetStarts.empty() && !remarked)
         return;
     // gSOAP reads no ids of a document that is not a SOAP message: the
     // element is the one whose start tag was just read.
@@ -1754,13 +2177,25 @@ extern "C" void loomer_hold_ids(struct soap* ctx, std::shared_ptr<loomer::schema
     const ConformedElement* element = ElementAt(ch->input, at == 0 ? 0 : at - 1);
     if (!element)
         return;
+    const size_t index = static_cast<size_t>(element - ch->input.elements.data());
+    std::shared_ptr<ReadIds>* ids = nullptr;
     const auto target = std::lower_bound(ch->targetStarts.begin(), ch->targetStarts.end(), element->start);
-    if (target == ch->targetStarts.end() || *target >= element->end)
-        return;
-    std::shared_ptr<ReadIds>& ids = ch->holders[static_cast<size_t>(element - ch->input.elements.data())];
+    if (target != ch->targetStarts.end() && *target < element->end)
+        ids = &ch->holders[index];
+    if (remarked) {
+        std::shared_ptr<ReadIds>& all = ch->remarkHolders[index];
+        if (!all)
+            all = ids && *ids ? *ids : std::make_shared<ReadIds>();
+        if (ids)
+            *ids = all;
+        ids = &all;
+    }
     if (!ids)
-        ids = std::make_shared<ReadIds>();
-    *held = ids;
+        return;
+    if (!*ids)
+        *ids = std::make_shared<ReadIds>();
+    (*ids)->remarked = remarked;
+    *held = *ids;
 }
 
 // Called by the writer of an element a member names as open content, with
@@ -1810,6 +2245,8 @@ int FinishRead(struct soap* ctx, int rc)
             return ctx->error = SOAP_SYNTAX_ERROR;
         }
         NoteNamedIds(*ch);
+        if (HasRemarks(ch->input))
+            KeepRemarks(*ch);
     }
     if (rc == SOAP_OK || !ch->refusal.empty())
         return rc;
@@ -1838,6 +2275,7 @@ int AttachInput(struct soap* ctx, const std::string& text)
     ch->namedIds.clear();
     ch->namedObjects.clear();
     ch->holders.clear();
+    ch->remarkHolders.clear();
     ch->targetStarts.clear();
     ch->literalIds.clear();
     ch->namingElements.clear();
@@ -1877,13 +2315,17 @@ void AttachOutput(struct soap* ctx, std::string& out)
 void Detach(struct soap* ctx)
 {
     StringChannel* ch = Channel(ctx);
+    if (ch->output && ctx->error == SOAP_OK && !ch->remarksAt.empty())
+        PlaceRemarks(*ch->output, ch->remarksAt, ch->innerIdsAt);
     if (ch->output && ctx->error == SOAP_OK && !ch->innerIdsAt.empty())
         PlaceInnerIds(*ch->output, ch->innerIdsAt, ch->namedIds, ch->placedIds);
     if (ch->output && ctx->error == SOAP_OK)
         HoldGoneAsRead(*ch->output, ch->namingElements, ch->placedIds);
     ch->placedIds.clear();
     ch->innerIdsAt.clear();
+    ch->remarksAt.clear();
     ch->holders.clear();
+    ch->remarkHolders.clear();
     ch->targetStarts.clear();
     ch->literalIds.clear();
     ch->reading = false;

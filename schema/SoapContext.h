@@ -9,9 +9,12 @@
 
 #include <stdsoap2.h>
 
+#include <memory>
 #include <string>
 
 namespace loomer::schema {
+
+struct ReadIds;
 
 // The URI bound to the documents' prefix "ov", the same for every kind.
 extern const char* const kDocumentNamespace;
@@ -78,6 +81,20 @@ std::string DoubleText(double value);
 // own, has them too. Where the object is no longer written, the open content
 // that named it is written with what it named as read.
 void KeepIdsReadBy(struct soap* writer, struct soap* reader);
+
+// Comments and processing instructions read in typed content, and before and
+// after the root, go with the object read from the element they precede (or
+// whose content they end), or from the nearest element around that one: a
+// writer writes them back where they stood while it writes that object, and
+// leaves them out when it no longer does. An object that takes the place of
+// another in another form (an older form converted, a kind the user chose)
+// is given them with CarryRemarks(from, to); the ids are not carried.
+std::shared_ptr<ReadIds> RemarksOf(const std::shared_ptr<ReadIds>& held);
+template <class From, class To> void CarryRemarks(const From& from, To& to)
+{
+    if (from.loomer_read_ids)
+        to.loomer_read_ids = RemarksOf(from.loomer_read_ids);
+}
 
 // Every read (ReadFromString) calls `observer` with its text before it
 // reads it, where a test watches what a run reads; nullptr (as at start)

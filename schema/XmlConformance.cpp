@@ -1367,12 +1367,27 @@ void Characters(Pass& pass, const xmlChar* ch, int len, bool plain = false)
 // Comments and processing instructions inside the root are kept as written:
 // gSOAP passes over them where it reads typed content, and open content,
 // kept as its own text, keeps them.
+// Those before and after the root are kept beside the text; those of a
+// document type declaration are its own, which the plain text leaves out.
+std::string* RemarkText(Pass& pass, std::string& dropped)
+{
+    if (pass.parser && pass.parser->inSubset)
+        return &dropped;
+    if (pass.open.empty()) {
+        ConformedText& out = *pass.out;
+        return &(out.elements.empty() ? out.beforeRoot : out.afterRoot).emplace_back();
+    }
+    CloseStartTag(pass);
+    pass.out->remarks.push_back(pass.out->text.size());
+    return &pass.out->text;
+}
+
 void Comment(Pass& pass, const xmlChar* value)
 {
-    if (pass.failed || pass.open.empty())
+    if (pass.failed)
         return;
-    CloseStartTag(pass);
-    std::string& text = pass.out->text;
+    std::string dropped;
+    std::string& text = *RemarkText(pass, dropped);
     text += "<!--";
     text += View(value);
     text += "-->";
@@ -1380,10 +1395,10 @@ void Comment(Pass& pass, const xmlChar* value)
 
 void ProcessingInstruction(Pass& pass, const xmlChar* target, const xmlChar* data)
 {
-    if (pass.failed || pass.open.empty())
+    if (pass.failed)
         return;
-    CloseStartTag(pass);
-    std::string& text = pass.out->text;
+    std::string dropped;
+    std::string& text = *RemarkText(pass, dropped);
     text += "<?";
     text += View(target);
     if (data && *data) {
@@ -2106,6 +2121,9 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
     out.references.clear();
     out.error.clear();
     out.errorLine = 0;
+    out.beforeRoot.clear();
+    out.afterRoot.clear();
+    out.remarks.clear();
     const std::unordered_set<std::string_view> renamings = DeclaredRenamings(input);
     out.ovRenamed = RenamedPrefix(renamings, "ov");
     out.xsiRenamed = RenamedPrefix(renamings, "xsi");
@@ -2157,6 +2175,9 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
             out.endOrder.clear();
             out.error.clear();
             out.errorLine = 0;
+            out.beforeRoot.clear();
+            out.afterRoot.clear();
+            out.remarks.clear();
             if (reader == FirstReader::ScannerOnly)
                 return false;
             pass = Pass();
@@ -2233,9 +2254,14 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
         std::string ovRenamed = out.ovRenamed;
         std::string xsiRenamed = out.xsiRenamed;
         std::vector<ResolvedReference> references = resolver.TakeReferences();
+        // The resolved text is the root alone.
+        std::vector<std::string> beforeRoot = std::move(out.beforeRoot);
+        std::vector<std::string> afterRoot = std::move(out.afterRoot);
         const bool read = Conform(resolved, out, false, true, many, lines, reader, &resolvedLines);
         out.ovRenamed = std::move(ovRenamed);
         out.xsiRenamed = std::move(xsiRenamed);
+        out.beforeRoot = std::move(beforeRoot);
+        out.afterRoot = std::move(afterRoot);
         if (read)
             out.references = std::move(references);
         return read;
@@ -2466,6 +2492,8 @@ std::string FirstReadersDiffer(const std::string& input, bool resolveReferences)
     }
     if (scanned.ovRenamed != read.ovRenamed || scanned.xsiRenamed != read.xsiRenamed)
         return "the renamed prefixes differ";
+    if (scanned.beforeRoot != read.beforeRoot || scanned.afterRoot != read.afterRoot || scanned.remarks != read.remarks)
+        return "the comments and instructions differ";
     if (!scanned.error.empty() || scanned.errorLine != 0)
         return "the scanner read with an error noted";
     return std::string();

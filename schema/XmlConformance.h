@@ -22,7 +22,7 @@
 //     carries every namespace it uses;
 //   - comments and processing instructions inside the root kept as written
 //     (gSOAP passes over them in typed content; open content keeps them),
-//     those before and after it left out.
+//     those before and after it left out of the text and kept beside it.
 // Text that is not namespace-well-formed XML 1.0, a root outside the
 // document namespace and a nil element of the document namespace with
 // content or attributes of its own are refused with their line; a nil
@@ -82,7 +82,14 @@ struct ConformedText {
     // element has it, but it names no id (indices of `elements`).
     std::vector<size_t> bareReferences;
     std::vector<ResolvedReference> references; // in document order
-    std::string error;                         // empty when the text is well-formed
+    // Comments and processing instructions: those before the root and after
+    // it, each as the plain text would write it, and where each inside the
+    // root starts in `text` (the offset of its '<'), in document order. The
+    // readers keep them with what they read (see SoapContext.h).
+    std::vector<std::string> beforeRoot;
+    std::vector<std::string> afterRoot;
+    std::vector<size_t> remarks;
+    std::string error; // empty when the text is well-formed
     int errorLine = 0;
     // The prefixes the plain text writes for "ov" and "xsi" where the text
     // binds them to other namespaces ("ov_", or "ov__" where the text

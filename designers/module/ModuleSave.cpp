@@ -728,6 +728,7 @@ template <class Source> ov__ResolverType*& MainResolver(Source& source)
 
 template <class From, class To> void CarrySharedMembers(const From& from, To& to)
 {
+    loomer::schema::CarryRemarks(from, to);
     CarryMember_SupportData(from, to);
     CarryMember_Context(from, to);
     CarryMember_UseMetaData(from, to);
@@ -1161,9 +1162,11 @@ _ov__Relation* CModuleObject::SaveRelation(_ov__Relation* relation, const CTable
         SaveFilterItem(m_ctx, relation->FilterSql, table->m_FilterSql, read ? &read->m_FilterSql : nullptr);
     SetText(m_ctx, relation->Name, table->GetRelationName());
     SetValue(m_ctx, relation->Top, table->m_nTop);
+    // The link read is updated in place, so that a comment before it stays.
+    _ov__Relation_ManyToMany* held = relation->ManyToMany;
     relation->ManyToMany = nullptr;
     if (table->m_bManyToMany) {
-        _ov__Relation_ManyToMany* link = soap_new__ov__Relation_ManyToMany(m_ctx);
+        _ov__Relation_ManyToMany* link = held ? held : soap_new__ov__Relation_ManyToMany(m_ctx);
         SetText(m_ctx, link->TableName, table->GetManyToManyTable());
         SetText(m_ctx, link->MasterField, table->GetManyToManyMasterField());
         SetText(m_ctx, link->DetailField, table->GetManyToManyDetailField());

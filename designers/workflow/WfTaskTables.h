@@ -12,6 +12,7 @@
 #include "designers/common/TableMetadataParse.h"
 #include "model/NamedValue.h"
 #include "model/TableContent.h"
+#include "schema/SoapContext.h"
 
 namespace DevicesForm {
 class CXsdObject;
@@ -276,6 +277,7 @@ Schema* CurrentMetadata(struct soap* ctx, Element& element, const CString& volum
     Schema* meta = nullptr;
     auto convert = [&](const auto* older, const std::wstring& fileName) {
         meta = newSchema(ctx, -1);
+        loomer::schema::CarryRemarks(*older, *meta);
         meta->TableName = older->TableName;
         meta->SearchCtrlMethod = older->SearchCtrlMethod;
         meta->JsonDataType = older->JsonDataType;
@@ -383,6 +385,7 @@ Resolver* SaveDocumentResolver(struct soap* ctx, Resolver* read, const CString& 
     if (read) {
         const auto& choice = read->union_ResolverType;
         auto carry = [&](const auto* older) {
+            loomer::schema::CarryRemarks(*older, *target);
             target->TableName = older->TableName;
             target->AutoUpdateKey = older->AutoUpdateKey;
             target->AutoTrackField = older->AutoTrackField;

@@ -217,6 +217,30 @@ TEST(SavedDifferences, ComparesElementsAttributesAndTextsNotLayoutNorRootDeclara
     EXPECT_EQ(differences, expected);
 }
 
+TEST(SavedDifferences, CommentsAndInstructionsCountBesideTheElementTheyPrecede)
+{
+    const std::string read = "<?xml version=\"1.0\"?>\n<!-- p -->\n<ov:Orvex xmlns:ov=\"urn:a\" version=\"1.0\">\n"
+                             "  <ov:Module><!-- a --><ov:Item Style=\"List\"/><!-- b --><ov:Item Style=\"Insert\"/>"
+                             "<?pi x?></ov:Module>\n"
+                             "</ov:Orvex>";
+    const std::string saved = "<?xml version=\"1.0\"?>\n<ov:Orvex xmlns:ov=\"urn:a\" version=\"1.0\">\n"
+                              "  <ov:Module><!-- a -->\n<ov:Item Style=\"List\"/><ov:Item Style=\"Insert\"/>"
+                              "<!-- b --><?pi x?></ov:Module>\n"
+                              "</ov:Orvex>\n<!-- e -->";
+    std::vector<std::string> differences;
+    std::string error;
+    ASSERT_TRUE(Differences(read, saved, differences, error)) << error;
+    const std::vector<std::string> expected = {
+        "removed comment (document) \" p \" before ov:Orvex",
+        "added comment (document) \" e \" at the end",
+        "removed comment ov:Orvex/ov:Module \" b \" before ov:Item[Style=Insert]",
+        "added comment ov:Orvex/ov:Module \" b \" at the end",
+    };
+    EXPECT_EQ(differences, expected);
+    ASSERT_TRUE(Differences(read, read, differences, error)) << error;
+    EXPECT_EQ(differences, std::vector<std::string>());
+}
+
 TEST(SavedDifferences, AMoveIsARemovalAndAnAdditionOfTheSameContentAndAnEntryForItCoversNoDrop)
 {
     const ConversionList list = ReadConversionList("## Meant conversions\n*: moved element */ov:T = *\n  why\n");
