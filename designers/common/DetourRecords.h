@@ -139,7 +139,8 @@ inline DetourMember<CString> DetourWholeName()
     return member;
 }
 
-// The members of a record type, as a table: an array, or one DetourWhole.
+// The members of a record type, as a table: an array or a vector (kept
+// alive by the caller), or one DetourWhole.
 template <class Values> class DetourTable {
 public:
     template <std::size_t N>
@@ -147,6 +148,10 @@ public:
     {
     }
     DetourTable(const DetourMember<Values>& member) : m_begin(&member), m_end(&member + 1) {}
+    DetourTable(const std::vector<DetourMember<Values>>& members)
+        : m_begin(members.data()), m_end(members.data() + members.size())
+    {
+    }
     const DetourMember<Values>* begin() const { return m_begin; }
     const DetourMember<Values>* end() const { return m_end; }
 
