@@ -59,9 +59,10 @@ void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
     "row 2179 btnAction\nclick 2059:2212\n  dialog 2067\n  row 9179 1\n  click 2173\n"                                 \
     "  box \"确定要删除选择的行吗？\" yes\n  click IDOK\n"
 #define DATA_RIGHT(kind, field)                                                                                        \
-    "row 2179 btnSource\nclick 2056:2008\n  dialog 2069\n  select 2232 " kind "\n  select 2233 " field                  \
+    "row 2179 btnSource\nclick 2056:2008\n  dialog 2069\n  select 2232 " kind "\n  select 2233 " field                 \
     "\n  click IDOK\n"
-#define ROW_RIGHTS_SWITCHED(on) "row 2179 btnAction\nclick 2059:2213\n  dialog 2094\n  check 2009 " #on "\n  click IDOK\n"
+#define ROW_RIGHTS_SWITCHED(on)                                                                                        \
+    "row 2179 btnAction\nclick 2059:2213\n  dialog 2094\n  check 2009 " #on "\n  click IDOK\n"
 #define DETAIL_OPERATION_KIND(kind)                                                                                    \
     "row 2179 btnDetail\ntab 2108:9500 0\nclick 2108:2107:2213\n  dialog 2112\n  select 2000 " kind "\n  click IDOK\n"
 #define LINK_TABLE(table, master, detail)                                                                              \
@@ -71,22 +72,23 @@ void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
 
 // The customers' list in the mixed style, the export and an audit
 // operator fixed.
-#define CUSTOMERS_MIXED                                                                                                \
-    {"<ov:NormalStatListData NoDataCaption=\"没有数据\"/>",                                                          \
+#define CUSTOMERS_MIXED                                                                                                     \
+    {"<ov:NormalStatListData NoDataCaption=\"没有数据\"/>",                                                                 \
      "<ov:NormalStatListData NoDataCaption=\"没有数据\"><ov:RowOperatorStyle Style=\"Mixture\" MenuCaption=\"更多\" " \
-     "FixOperatorIds=\"export audit\"/></ov:NormalStatListData>"},                                                     \
-        {"<ov:Operator Id=\"export\" Position=\"Global\" IconClass=\"icon-export\">",                                  \
-         "<ov:Operator Id=\"export\" Position=\"Row\" IconClass=\"icon-export\">"},                                    \
-    {                                                                                                                  \
-        "</ov:Operator>\n\t\t\t\t\t</ov:StandardOperators>",                                                           \
-            "</ov:Operator><ov:Operator Id=\"audit\" Position=\"Row\"><ov:Caption><ov:Content>审核</ov:Content>"      \
-            "</ov:Caption><ov:Content>audit.html</ov:Content></ov:Operator></ov:StandardOperators>"                    \
+     "FixOperatorIds=\"export audit\"/></ov:NormalStatListData>"},                                                          \
+        {"<ov:Operator Id=\"export\" Position=\"Global\" IconClass=\"icon-export\">",                                       \
+         "<ov:Operator Id=\"export\" Position=\"Row\" IconClass=\"icon-export\">"},                                         \
+    {                                                                                                                       \
+        "</ov:Operator>\n\t\t\t\t\t</ov:StandardOperators>",                                                                \
+            "</ov:Operator><ov:Operator Id=\"audit\" Position=\"Row\"><ov:Caption><ov:Content>审核</ov:Content>"          \
+            "</ov:Caption><ov:Content>audit.html</ov:Content></ov:Operator></ov:StandardOperators>"                         \
     }
 // The orders' detail table with custom buttons and row rights on its
 // product.
 #define DETAIL_BUTTONS                                                                                                 \
     {"<ov:EmptyOperateRight/>\n\t\t\t\t\t\t\t</ov:Right>\n\t\t\t\t\t\t\t<ov:InsertOperator/>",                         \
-     "<ov:FieldOperateRight FieldName=\"product\"><ov:Item Value=\"x\">jia</ov:Item></ov:FieldOperateRight></ov:Right>" \
+     "<ov:FieldOperateRight FieldName=\"product\"><ov:Item "                                                           \
+     "Value=\"x\">jia</ov:Item></ov:FieldOperateRight></ov:Right>"                                                     \
      "<ov:InsertOperator/>"},                                                                                          \
     {                                                                                                                  \
         "<ov:DeleteOperator/>\n\t\t\t\t\t\t</ov:StandardOperators>",                                                   \
@@ -96,10 +98,10 @@ void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
 
 #define MOBILE_ROW_LAYOUT(text) "row 2179 btnMobiPage\ntext 2135:2198 \"" text "\"\n"
 #define STATISTIC_ADDED(field)                                                                                         \
-    "row 2179 btnPcPage\ntab 2055:2196 0\nclick 2055:2074:5004\n  dialog 2078\n  click 2007\n"                        \
+    "row 2179 btnPcPage\ntab 2055:2196 0\nclick 2055:2074:5004\n  dialog 2078\n  click 2007\n"                         \
     "  cell 9179 1 2 " field "\n  click IDOK\n"
 #define DETAIL_RELATION(master, detail)                                                                                \
-    "click 2108:2107:2212\n  dialog 2111\n  click 2007\n  cell 9179 1 1 " master "\n  cell 9179 1 2 " detail         \
+    "click 2108:2107:2212\n  dialog 2111\n  click 2007\n  cell 9179 1 1 " master "\n  cell 9179 1 2 " detail           \
     "\n  click IDOK\n"
 // The customers' list with row rights on the city.
 #define CUSTOMERS_CITY_RIGHTS                                                                                          \
@@ -119,7 +121,7 @@ void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
 // parameter the amount; and the order lines twice, each with a parameter
 // of its own.
 #define LINES_CONTENT                                                                                                  \
-    "FileName=\"qvd_order_lines\"></ov:KnVolumeDataXmlResolver>\n\t\t\t</ov:Resolver>\n\t\t\t<ov:Record>\n"         \
+    "FileName=\"qvd_order_lines\"></ov:KnVolumeDataXmlResolver>\n\t\t\t</ov:Resolver>\n\t\t\t<ov:Record>\n"            \
     "\t\t\t\t<ov:Key NickName=\"order_no\" ParamName=\"order_no\"></ov:Key>"
 #define LINES_TWO_KEYS                                                                                                 \
     {                                                                                                                  \
@@ -128,9 +130,10 @@ void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
 #define LINES_TWICE                                                                                                    \
     {                                                                                                                  \
         "</ov:Content>\n\t\t<ov:ActivitiVariable",                                                                     \
-            "</ov:Content><ov:Content IsMain=\"false\"><ov:Resolver><ov:KnVolumeDataXmlResolver AutoUpdateKey=\"false\" " \
-            "AutoTrackField=\"false\" KnVolumeName=\"loomer\" FileName=\"qvd_order_lines\"/></ov:Resolver><ov:Record>"  \
-            "<ov:Key NickName=\"line_no\" ParamName=\"amount\"/></ov:Record></ov:Content>\n\t\t<ov:ActivitiVariable"     \
+            "</ov:Content><ov:Content IsMain=\"false\"><ov:Resolver><ov:KnVolumeDataXmlResolver "                      \
+            "AutoUpdateKey=\"false\" "                                                                                 \
+            "AutoTrackField=\"false\" KnVolumeName=\"loomer\" FileName=\"qvd_order_lines\"/></ov:Resolver><ov:Record>" \
+            "<ov:Key NickName=\"line_no\" ParamName=\"amount\"/></ov:Record></ov:Content>\n\t\t<ov:ActivitiVariable"   \
     }
 
 // clang-format off
@@ -206,7 +209,8 @@ std::string CaseRepository()
     ReplaceAll(staff, "<ov:Content>客户</ov:Content>", "<ov:Content>员工</ov:Content>");
     ReplaceAll(staff, "<ov:Content>客户名称</ov:Content>", "<ov:Content>员工姓名</ov:Content>");
     std::ofstream(folder + "/qvd_staff.xml", std::ios::binary) << staff;
-    std::ofstream(folder + "/index.txt", std::ios::binary | std::ios::app) << "qvd_suppliers\t供应商\nqvd_staff\t员工\n";
+    std::ofstream(folder + "/index.txt", std::ios::binary | std::ios::app)
+        << "qvd_suppliers\t供应商\nqvd_staff\t员工\n";
     return folder;
 }
 
