@@ -226,11 +226,64 @@ MainMetadataValues MainMetadataValuesOf(CDevicesForm& form)
 
 namespace {
 
-void GiveBackMainMetadataValues(CDevicesForm& form, const MainMetadataValues& values)
+// The members of the main table's metadata record.
+const DetourMember<MainMetadataValues> kMainMetadataMembers[] = {
+    DetourMemberOf<&MainMetadataValues::title>(),
+    DetourMemberOf<&MainMetadataValues::caption>(),
+    DetourNameOf<&MainMetadataValues::rowTitleField>(),
+    DetourNameOf<&MainMetadataValues::dataRightNickName>(),
+    DetourMemberOf<&MainMetadataValues::mobileRowLayout>(),
+    {[](MainMetadataValues& to, const MainMetadataValues& from) { to.statFields = from.statFields; },
+     [](const MainMetadataValues& a, const MainMetadataValues& b) {
+         return std::equal(a.statFields.begin(), a.statFields.end(), b.statFields.begin(), b.statFields.end(),
+                           [](const StatField& x, const StatField& y) {
+                               return x.m_strNickName == y.m_strNickName && x.m_nMethod == y.m_nMethod;
+                           });
+     }},
+    DetourMemberOf<&MainMetadataValues::collapsePositions>(),
+};
+
+// A detail table's relation as a replacement of the main table's document
+// found it, with the detail table's own document then.
+struct DetailRelationAtMain {
+    CString metadata;
+    DetailRelationValues relation;
+};
+
+// Its members: the relation, both kinds, as one, and the list's row-rights
+// field.
+const DetourMember<DetailRelationAtMain> kRelationAtMainMembers[] = {
+    {[](DetailRelationAtMain& to, const DetailRelationAtMain& from) {
+         DetailRelationMembers(true, false).front().copy(to.relation, from.relation);
+     },
+     [](const DetailRelationAtMain& a, const DetailRelationAtMain& b) {
+         return DetailRelationMembers(true, false).front().same(a.relation, b.relation);
+     }},
+    {[](DetailRelationAtMain& to, const DetailRelationAtMain& from) {
+         to.relation.rowTitleField = from.relation.rowTitleField;
+     },
+     [](const DetailRelationAtMain& a, const DetailRelationAtMain& b) {
+         return a.relation.rowTitleField == b.relation.rowTitleField;
+     }},
+};
+
+DetailRelationAtMain DetailRelationAtMainOf(const MainMetadataValues& values, CTableDetail& detail)
 {
-    CTable& main = form.m_MainTable;
-    main.SetTitle(values.title);
-    main.m_Meta.m_strCaption = values.caption;
+    const std::shared_ptr<const int>& identity = detail.Identity();
+    for (const MainMetadataValues::Detail& held : values.details) {
+        if (held.table.lock() == identity)
+            return {held.metadata, held.relation};
+    }
+    return {detail.m_Meta.m_strName, DetailRelationValuesOf(detail)};
+}
+
+void ApplyMainMetadataValues(CTable& main, const MainMetadataValues& values, const MainMetadataValues& before)
+{
+    // The title and caption the new document brought stay unless given back.
+    if (values.title != before.title)
+        main.SetTitle(values.title);
+    if (values.caption != before.caption)
+        main.m_Meta.m_strCaption = values.caption;
     main.m_PcList->SetRowTitleField(values.rowTitleField);
     main.m_strDataRightNickName = values.dataRightNickName;
     main.m_MobileList->SetRowLayout(values.mobileRowLayout);
@@ -238,34 +291,46 @@ void GiveBackMainMetadataValues(CDevicesForm& form, const MainMetadataValues& va
     main.m_MobileInsert->m_nCollapsePosition = values.collapsePositions[0];
     main.m_MobileUpdate->m_nCollapsePosition = values.collapsePositions[1];
     main.m_MobileDetail->m_nCollapsePosition = values.collapsePositions[2];
-    for (CTableDetail& detail : form.m_vecDetailTables) {
-        const std::shared_ptr<const int>& identity = detail.Identity();
-        const auto was = std::find_if(values.details.begin(), values.details.end(), [&](const auto& held) {
-            return held.table.lock() == identity && held.metadata == detail.m_Meta.m_strName;
-        });
-        // A table added on the way, or one whose own document changed, keeps
-        // what the reset left it.
-        if (was == values.details.end())
-            continue;
-        GiveBackDetailRelation(detail, was->relation);
-    }
 }
 
-} // namespace
-
-void ResetAfterMetadataChange(CDevicesForm& form, const MainMetadataValues& before, ResetRecords* records)
+// A document chosen back: each member that still holds what leaving it set
+// it to is given back; the others keep what the run gave them, but a field
+// the table no longer holds is reset as for a new document.
+void GiveBackMainMetadataValues(CDevicesForm& form, const MainMetadataValues& before, ResetRecords& records)
 {
     CTable& main = form.m_MainTable;
     const CString chosen = main.m_Meta.m_strName;
-    if (records && !before.metadata.IsEmpty())
-        records->Take(ResetKind::MainMetadata, main, before.metadata, before);
-    if (records && !chosen.IsEmpty()) {
-        if (const auto* taken = records->TakenFrom<MainMetadataValues>(ResetKind::MainMetadata, main, chosen)) {
-            const MainMetadataValues values = *taken;
-            GiveBackMainMetadataValues(form, values);
-            return;
-        }
+    MainMetadataValues now = before;
+    records.GiveBack(ResetKind::MainMetadata, main, chosen, now, kMainMetadataMembers,
+                     [&main](const CString& field) { return MetaHoldsField(main.m_Meta, field); });
+    ApplyMainMetadataValues(main, now, before);
+    const CString rowTitle = main.m_PcList->GetRowTitleField();
+    if (!rowTitle.IsEmpty() && !MetaHoldsField(main.m_Meta, rowTitle))
+        ResetRowTitleField(main);
+    if (!main.m_strDataRightNickName.IsEmpty() && !MetaHoldsField(main.m_Meta, main.m_strDataRightNickName))
+        main.m_strDataRightNickName = FirstNickName(main);
+    for (CTableDetail& detail : form.m_vecDetailTables) {
+        const auto* record = records.RecordOf<DetailRelationAtMain>(ResetKind::MainMetadata, detail, chosen);
+        // A table added on the way, or one whose own document changed, keeps
+        // what the run left it.
+        if (!record || record->held.metadata != detail.m_Meta.m_strName)
+            continue;
+        DetailRelationAtMain relation = DetailRelationAtMainOf(before, detail);
+        const bool offered = RelationNamesFieldsOf(record->held.relation, main.m_Meta, detail.m_Meta);
+        const bool rowTitle = MetaHoldsField(detail.m_Meta, record->held.relation.rowTitleField);
+        std::vector<DetourMember<DetailRelationAtMain>> atMain;
+        if (offered)
+            atMain.push_back(kRelationAtMainMembers[0]);
+        if (rowTitle)
+            atMain.push_back(kRelationAtMainMembers[1]);
+        records.GiveBack(ResetKind::MainMetadata, detail, chosen, relation, atMain);
+        GiveBackDetailRelation(detail, relation.relation);
     }
+}
+
+void ResetMainMetadataValues(CDevicesForm& form)
+{
+    CTable& main = form.m_MainTable;
     ResetRowTitleField(main);
     if (!main.m_strDataRightNickName.IsEmpty() && !main.m_Meta.m_vecFields.empty())
         main.m_strDataRightNickName = FirstNickName(main);
@@ -281,6 +346,27 @@ void ResetAfterMetadataChange(CDevicesForm& form, const MainMetadataValues& befo
         detail.m_strRelationText.Empty();
         detail.SetManyToManyText(CString());
         ResetRowTitleField(detail);
+    }
+}
+
+} // namespace
+
+void ResetAfterMetadataChange(CDevicesForm& form, const MainMetadataValues& before, ResetRecords* records)
+{
+    CTable& main = form.m_MainTable;
+    const CString chosen = main.m_Meta.m_strName;
+    const bool back =
+        records && !chosen.IsEmpty() && records->RecordOf<MainMetadataValues>(ResetKind::MainMetadata, main, chosen);
+    if (back)
+        GiveBackMainMetadataValues(form, before, *records);
+    else
+        ResetMainMetadataValues(form);
+    if (!records || before.metadata.IsEmpty())
+        return;
+    records->Take(ResetKind::MainMetadata, main, before.metadata, before, MainMetadataValuesOf(form));
+    for (CTableDetail& detail : form.m_vecDetailTables) {
+        records->Take(ResetKind::MainMetadata, detail, before.metadata, DetailRelationAtMainOf(before, detail),
+                      DetailRelationAtMain{detail.m_Meta.m_strName, DetailRelationValuesOf(detail)});
     }
 }
 

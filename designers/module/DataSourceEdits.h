@@ -4,6 +4,7 @@
 // per page, the data right of the main table, and what a new metadata
 // document leaves pointing at fields that are gone.
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -82,7 +83,7 @@ struct MainMetadataValues {
     CString dataRightNickName;
     CString mobileRowLayout;
     std::vector<DevicesForm::StatField> statFields;
-    int collapsePositions[3] = {-1, -1, -1}; // mobile insert, update, detail
+    std::array<int, 3> collapsePositions = {-1, -1, -1}; // mobile insert, update, detail
     std::vector<Detail> details;
 };
 MainMetadataValues MainMetadataValuesOf(DevicesForm::CDevicesForm& form);
@@ -92,10 +93,13 @@ MainMetadataValues MainMetadataValuesOf(DevicesForm::CDevicesForm& form);
 // field, the statistics, the mobile row layout and collapse positions, and
 // every detail table's relation no longer name fields of the table; they
 // are reset to the first field or emptied, and `records` (when given) keep
-// what the reset took. A document chosen back that a replacement of the run
-// left gives back what that replacement took, with the table's title and
-// caption: the run's edits made before it stay; a detail table keeps its
-// relation while it rests on the document it held then.
+// what the reset took and what it left. A document chosen back that a
+// replacement of the run left gives back each member that still holds what
+// that replacement left it (what names a field only where the table holds
+// that field now), with the table's title and caption; a member the run
+// changed since keeps its value, unless it names a field the table lacks. A
+// detail table gets its relation back the same way, while it rests on the
+// document it held then.
 void ResetAfterMetadataChange(DevicesForm::CDevicesForm& form, const MainMetadataValues& before, ResetRecords* records);
 // Whether the form holds any of the settings ResetAfterMetadataChange
 // resets: settings that name fields of the main table's document.

@@ -1,8 +1,12 @@
 #include "designers/module/DetailListEdits.h"
 
+#include "designers/module/DetailTableEdits.h"
+
+#include <algorithm>
 #include <cwchar>
 #include <utility>
 
+#include "designers/module/DetailTableEdits.h"
 #include "designers/module/ModuleObject.h"
 #include "frame/SingleInstances.h"
 #include "frame/TextFunctions.h"
@@ -135,12 +139,77 @@ void TakeDetailOperations(CPageList& list, const CPageList& from, int kind)
     }
 }
 
-void GiveBackDetailOperations(CPageList& list, const CPageList& taken, int opened)
+namespace {
+
+bool SameOperators(const std::vector<CustomUrlSetting>& a, const std::vector<CustomUrlSetting>& b)
 {
-    TakeDetailOperations(list, taken, DetailListCustom);
-    TakeDetailOperations(list, taken, DetailListRegular);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const CustomUrlSetting& x, const CustomUrlSetting& y) { return !(x != y); });
+}
+
+bool SameRights(const std::vector<DevicesForm::RowOperationRight>& a,
+                const std::vector<DevicesForm::RowOperationRight>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.m_bContainsNull == y.m_bContainsNull && x.m_strValue == y.m_strValue &&
+               x.m_strOperations == y.m_strOperations && x.m_nReadIndex == y.m_nReadIndex;
+    });
+}
+
+// What leaving an operation kind takes from a detail list, member by
+// member: the custom buttons, their rights, the row-rights field (a field
+// of the table) and the regular operations with their template.
+const DetourMember<CPageList> kDetailOperationMembers[] = {
+    {[](CPageList& to, const CPageList& from) {
+         to.m_vecCustomOperators = from.m_vecCustomOperators;
+         to.m_strOperatorList = from.m_strOperatorList;
+     },
+     [](const CPageList& a, const CPageList& b) {
+         return SameOperators(a.m_vecCustomOperators, b.m_vecCustomOperators) &&
+                a.m_strOperatorList == b.m_strOperatorList;
+     }},
+    {[](CPageList& to, const CPageList& from) {
+         to.m_vecRowRights = from.m_vecRowRights;
+         to.m_nRowRightKind = from.m_nRowRightKind;
+     },
+     [](const CPageList& a, const CPageList& b) {
+         return SameRights(a.m_vecRowRights, b.m_vecRowRights) && a.m_nRowRightKind == b.m_nRowRightKind;
+     }},
+    {[](CPageList& to, const CPageList& from) { to.SetRowTitleField(from.GetRowTitleField()); },
+     [](const CPageList& a, const CPageList& b) { return a.GetRowTitleField() == b.GetRowTitleField(); },
+     [](const CPageList& list, const DetourNameCheck& exists) {
+         const CString field = list.GetRowTitleField();
+         return field.IsEmpty() || !exists || exists(field);
+     },
+     [](CPageList& list, const CString& from, const CString& to) {
+         if (list.GetRowTitleField() == from)
+             list.SetRowTitleField(to);
+     }},
+    {[](CPageList& to, const CPageList& from) { TakeDetailOperations(to, from, DetailListRegular); },
+     [](const CPageList& a, const CPageList& b) {
+         return a.m_strFormFile == b.m_strFormFile && a.m_strFormTitle == b.m_strFormTitle &&
+                !(a.m_NewOperator != b.m_NewOperator) && !(a.m_EditOperator != b.m_EditOperator) &&
+                !(a.m_DeleteOperator != b.m_DeleteOperator);
+     }},
+};
+
+} // namespace
+
+bool GiveBackDetailOperations(CTableDetail& table, CPageList& list, int opened, const ResetRecords& records)
+{
+    const CString chosen = ChoiceKey(list.m_nOperatorsKind);
+    const auto* record = records.RecordOf<CPageList>(ResetKind::DetailOperations, table, chosen);
+    if (!record)
+        return false;
+    const DevicesForm::CTableMeta& meta = table.m_Meta;
+    records.GiveBack(ResetKind::DetailOperations, table, chosen, list, kDetailOperationMembers,
+                     [&meta](const CString& field) { return MetaHoldsField(meta, field); });
     if (opened == DetailListNone)
-        list.m_nDetailOperatorPosition = taken.m_nDetailOperatorPosition;
+        list.m_nDetailOperatorPosition = record->held.m_nDetailOperatorPosition;
+    // Rights given back test a field of the table as it is now.
+    if (!list.m_vecRowRights.empty() && !MetaHoldsField(meta, list.GetRowTitleField()) && !meta.m_vecFields.empty())
+        list.SetRowTitleField(meta.m_vecFields.front().NickName);
+    return true;
 }
 
 void SettleDetailOperationKind(CTableDetail& table, const CPageList& opened, ResetRecords* records)
@@ -148,12 +217,12 @@ void SettleDetailOperationKind(CTableDetail& table, const CPageList& opened, Res
     const int kind = table.m_PcList->m_nOperatorsKind;
     if (kind == opened.m_nOperatorsKind)
         return;
-    const CString chosen = ChoiceKey(kind);
+    const bool back = records && records->RecordOf<CPageList>(ResetKind::DetailOperations, table, ChoiceKey(kind));
+    if (!back)
+        ClearUnusedDetailOperations(table, opened.m_nOperatorsKind);
     if (records)
-        records->Take(ResetKind::DetailOperations, table, ChoiceKey(opened.m_nOperatorsKind), opened);
-    if (records && records->TakenFrom<CPageList>(ResetKind::DetailOperations, table, chosen))
-        return;
-    ClearUnusedDetailOperations(table, opened.m_nOperatorsKind);
+        records->Take(ResetKind::DetailOperations, table, ChoiceKey(opened.m_nOperatorsKind), opened,
+                      static_cast<const CPageList&>(*table.m_PcList));
 }
 
 void SettleShownRegularOperations(CPageList& list, const CPageList& opened)

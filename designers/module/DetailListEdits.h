@@ -57,12 +57,16 @@ void ClearUnusedDetailOperations(DevicesForm::CTableDetail& table, int openedKin
 // row title; for regular operations the three standard operators (their
 // window sizes too) and the template form.
 void TakeDetailOperations(DevicesForm::CPageList& list, const DevicesForm::CPageList& from, int kind);
-// The kind `opened` left by a reset of the run (what the reset took:
-// `taken`, the list as the opening that left the kind found it) chosen back
-// in a later opening that found the list of another kind (`opened`): the
-// members the pages of both kinds edit come back as they were then, and
-// after no operations the operation column where it stood.
-void GiveBackDetailOperations(DevicesForm::CPageList& list, const DevicesForm::CPageList& taken, int opened);
+// The list's kind, left by a reset of the run (its record holds the list as
+// the opening that left the kind found it, and as leaving left it), chosen
+// back in a later opening that found the list of another kind (`opened`):
+// each member the pages of both kinds edit that still holds what leaving
+// set it to comes back as it was then, the row-rights field only where the
+// table holds it now (rights given back test the first field else), and
+// after no operations the operation column where it stood. False when the
+// run never left the kind.
+bool GiveBackDetailOperations(DevicesForm::CTableDetail& table, DevicesForm::CPageList& list, int opened,
+                              const ResetRecords& records);
 // At OK: the list's kind against the list as the dialog opened it
 // (`opened`). Another kind is a reset: `records` (when given) keep the list
 // as opened, and what the new kind does not use is cleared

@@ -133,26 +133,95 @@ void GiveBackDetailRelation(CTableDetail& detail, const DetailRelationValues& va
     detail.m_PcList->SetRowTitleField(values.rowTitleField);
 }
 
+bool MetaHoldsField(const CTableMeta& meta, const CString& nickName)
+{
+    return std::any_of(meta.m_vecFields.begin(), meta.m_vecFields.end(),
+                       [&](const CFieldItem& field) { return field.NickName == nickName; });
+}
+
+bool RelationNamesFieldsOf(const DetailRelationValues& values, const CTableMeta& main, const CTableMeta& detail)
+{
+    // A document whose fields were not read tells nothing against them.
+    const auto all = [](const CString& list, const CTableMeta& meta) {
+        if (meta.m_vecFields.empty())
+            return true;
+        for (const CString& field : SplitFieldList(list)) {
+            if (!field.IsEmpty() && !MetaHoldsField(meta, field))
+                return false;
+        }
+        return true;
+    };
+    return all(values.masterFields, main) && all(values.indirectMasterField, main) && all(values.detailFields, detail);
+}
+
+namespace {
+
+// The relation, both kinds, is one member: its pieces go together.
+DetourMember<DetailRelationValues> RelationMember()
+{
+    return {[](DetailRelationValues& to, const DetailRelationValues& from) {
+                to.indirectMasterField = from.indirectMasterField;
+                to.detailFields = from.detailFields;
+                to.masterFields = from.masterFields;
+                to.relationText = from.relationText;
+                to.manyToManyText = from.manyToManyText;
+            },
+            [](const DetailRelationValues& a, const DetailRelationValues& b) {
+                return a.indirectMasterField == b.indirectMasterField && a.detailFields == b.detailFields &&
+                       a.masterFields == b.masterFields && a.relationText == b.relationText &&
+                       a.manyToManyText == b.manyToManyText;
+            }};
+}
+
+} // namespace
+
+std::vector<DetourMember<DetailRelationValues>> DetailRelationMembers(bool relation, bool rowTitle)
+{
+    std::vector<DetourMember<DetailRelationValues>> members;
+    if (relation)
+        members.push_back(RelationMember());
+    if (rowTitle)
+        members.push_back(DetourNameOf<&DetailRelationValues::rowTitleField>());
+    return members;
+}
+
 DetailMetadataValues DetailMetadataValuesOf(const CTableDetail& detail)
 {
     return {detail.m_Meta.m_strName, detail.GetTitle(), detail.m_Meta.m_strCaption, DetailRelationValuesOf(detail)};
 }
 
-void ResetDetailAfterMetadataChange(CTableDetail& detail, bool clearRelation, const DetailMetadataValues& before,
-                                    ResetRecords* records)
+namespace {
+
+// The members of a detail table's metadata record: its title and caption,
+// and its relation's members, given back where they name fields the table
+// and the main table hold now.
+std::vector<DetourMember<DetailMetadataValues>> DetailMetadataMembers(bool relation, bool rowTitle)
 {
-    const CString chosen = detail.m_Meta.m_strName;
-    if (records && !before.metadata.IsEmpty())
-        records->Take(ResetKind::DetailMetadata, detail, before.metadata, before);
-    if (records && !chosen.IsEmpty()) {
-        if (const auto* taken = records->TakenFrom<DetailMetadataValues>(ResetKind::DetailMetadata, detail, chosen)) {
-            const DetailMetadataValues values = *taken;
-            detail.SetTitle(values.title);
-            detail.m_Meta.m_strCaption = values.caption;
-            GiveBackDetailRelation(detail, values.relation);
-            return;
-        }
+    std::vector<DetourMember<DetailMetadataValues>> members{DetourMemberOf<&DetailMetadataValues::title>(),
+                                                            DetourMemberOf<&DetailMetadataValues::caption>()};
+    static const std::vector<DetourMember<DetailRelationValues>> relationMembers = DetailRelationMembers(true, true);
+    if (relation) {
+        members.push_back({[](DetailMetadataValues& to, const DetailMetadataValues& from) {
+                               relationMembers[0].copy(to.relation, from.relation);
+                           },
+                           [](const DetailMetadataValues& a, const DetailMetadataValues& b) {
+                               return relationMembers[0].same(a.relation, b.relation);
+                           }});
     }
+    if (rowTitle) {
+        members.push_back({[](DetailMetadataValues& to, const DetailMetadataValues& from) {
+                               to.relation.rowTitleField = from.relation.rowTitleField;
+                           },
+                           [](const DetailMetadataValues& a, const DetailMetadataValues& b) {
+                               return a.relation.rowTitleField == b.relation.rowTitleField;
+                           }});
+    }
+    return members;
+}
+
+// The reset of a new document: the relation names fields that are gone.
+void ResetDetail(CTableDetail& detail, bool clearRelation)
+{
     if (clearRelation) {
         detail.m_strIndirectMasterField.Empty();
         detail.m_strDetailFields.Empty();
@@ -160,8 +229,54 @@ void ResetDetailAfterMetadataChange(CTableDetail& detail, bool clearRelation, co
         detail.m_strRelationText.Empty();
         detail.SetManyToManyText(CString());
     }
+}
+
+// The list's row-rights field names a field of the table when the list has
+// row rights: the first, unless it names one already; else none.
+void SettleDetailRowTitleField(CTableDetail& detail)
+{
     CPageList& list = *detail.m_PcList;
     const bool rowRights = !list.m_vecRowRights.empty();
+    if (rowRights && MetaHoldsField(detail.m_Meta, list.GetRowTitleField()))
+        return;
     list.SetRowTitleField(rowRights && !detail.m_Meta.m_vecFields.empty() ? detail.m_Meta.m_vecFields.front().NickName
                                                                           : CString());
+}
+
+} // namespace
+
+void ResetDetailAfterMetadataChange(CTableDetail& detail, const CTableMeta& main, bool clearRelation,
+                                    const DetailMetadataValues& before, ResetRecords* records)
+{
+    const CString chosen = detail.m_Meta.m_strName;
+    const auto* record = records && !chosen.IsEmpty()
+                             ? records->RecordOf<DetailMetadataValues>(ResetKind::DetailMetadata, detail, chosen)
+                             : nullptr;
+    if (record) {
+        // Chosen back: each member that still holds what leaving this
+        // document set it to is given back, what names fields only where
+        // the tables hold them now; the others keep what the run gave them.
+        DetailMetadataValues now = before;
+        const bool relation = RelationNamesFieldsOf(record->held.relation, main, detail.m_Meta);
+        const bool rowTitle = MetaHoldsField(detail.m_Meta, record->held.relation.rowTitleField);
+        records->GiveBack(ResetKind::DetailMetadata, detail, chosen, now, DetailMetadataMembers(relation, rowTitle));
+        // The title and caption the new document brought stay unless given
+        // back.
+        if (now.title != before.title)
+            detail.SetTitle(now.title);
+        if (now.caption != before.caption)
+            detail.m_Meta.m_strCaption = now.caption;
+        GiveBackDetailRelation(detail, now.relation);
+        if (!RelationNamesFieldsOf(now.relation, main, detail.m_Meta))
+            ResetDetail(detail, clearRelation);
+        SettleDetailRowTitleField(detail);
+    } else {
+        ResetDetail(detail, clearRelation);
+        CPageList& list = *detail.m_PcList;
+        const bool rowRights = !list.m_vecRowRights.empty();
+        list.SetRowTitleField(
+            rowRights && !detail.m_Meta.m_vecFields.empty() ? detail.m_Meta.m_vecFields.front().NickName : CString());
+    }
+    if (records && !before.metadata.IsEmpty())
+        records->Take(ResetKind::DetailMetadata, detail, before.metadata, before, DetailMetadataValuesOf(detail));
 }

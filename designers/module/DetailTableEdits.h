@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "designers/common/DetourRecords.h"
 #include "designers/module/ResetRecords.h"
 #include "platform/core/CString.h"
 
@@ -13,6 +14,7 @@ namespace DevicesForm {
 class CDevicesForm;
 class CTable;
 class CTableDetail;
+class CTableMeta;
 } // namespace DevicesForm
 
 // The title of a new detail table: "从表1", "从表2", ... the first that no
@@ -71,6 +73,19 @@ struct DetailRelationValues {
 DetailRelationValues DetailRelationValuesOf(const DevicesForm::CTableDetail& detail);
 void GiveBackDetailRelation(DevicesForm::CTableDetail& detail, const DetailRelationValues& values);
 
+// Whether a field of `meta` has the nick name.
+bool MetaHoldsField(const DevicesForm::CTableMeta& meta, const CString& nickName);
+// Whether every field the relation names is a field of the main table's
+// document (`main`) and of the detail table's (`detail`): only such a
+// relation is given back.
+bool RelationNamesFieldsOf(const DetailRelationValues& values, const DevicesForm::CTableMeta& main,
+                           const DevicesForm::CTableMeta& detail);
+// The members a choice's record of a detail table's relation gives back
+// (designers/common/DetourRecords.h): the relation, both kinds, as one, and
+// the list's row-rights field; `relation` false leaves the relation out,
+// `rowTitle` false the field.
+std::vector<DetourMember<DetailRelationValues>> DetailRelationMembers(bool relation, bool rowTitle);
+
 // What a replacement of a detail table's metadata document resets, as the
 // table held it just before: the document with the table's title and
 // caption, its relation (both kinds) and its list's row-rights field.
@@ -86,8 +101,11 @@ DetailMetadataValues DetailMetadataValuesOf(const DevicesForm::CTableDetail& det
 // table held before the choice): its relation, both kinds, names fields
 // that are gone and is emptied when `clearRelation`; the list page's
 // row-rights field becomes the first field when the list has row rights,
-// else empty. `records` (when given) keep what the reset took: a document
-// chosen back that a replacement of the run left gives back what that
-// replacement took, with the table's title and caption.
-void ResetDetailAfterMetadataChange(DevicesForm::CTableDetail& detail, bool clearRelation,
-                                    const DetailMetadataValues& before, ResetRecords* records);
+// else empty. `records` (when given) keep what the reset took and what it
+// left: a document chosen back that a replacement of the run left gives
+// back each member (the table's title and caption, the relation, the
+// row-rights field) that still holds what that replacement left it, and
+// what names fields only where the table and the main table (`main`) hold
+// them now; the other members keep what the run gave them.
+void ResetDetailAfterMetadataChange(DevicesForm::CTableDetail& detail, const DevicesForm::CTableMeta& main,
+                                    bool clearRelation, const DetailMetadataValues& before, ResetRecords* records);

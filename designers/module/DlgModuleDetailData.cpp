@@ -485,7 +485,7 @@ void CDlgModuleDetailData::LoadFields(const CString& id, bool clearRelation, con
     }
     if (!ParseTableMetadata(text, table, DetailParseOptions()).read)
         SystemMessageBox(this, kParseMetadataFailedText, MB_ICONINFORMATION);
-    ResetDetailAfterMetadataChange(table, clearRelation, before, RunResetRecords());
+    ResetDetailAfterMetadataChange(table, m_pForm->m_MainTable.m_Meta, clearRelation, before, RunResetRecords());
     SetTabText(table.GetTitle());
     UpdateControls();
 }

@@ -139,13 +139,8 @@ void CDlgModuleDetailDataList::OnKindChanged()
             m_nOpenedKindIndex == IndexNone ? OperatorLeft : m_OpenedList.m_nDetailOperatorPosition;
         // Back to a kind an earlier opening of the run left: what leaving
         // it took.
-        ResetRecords* records = RunResetRecords();
-        const auto* taken = records ? records->TakenFrom<DevicesForm::CPageList>(ResetKind::DetailOperations,
-                                                                                 m_pForm->GetCurrentDetailTable(),
-                                                                                 ChoiceKey(list.m_nOperatorsKind))
-                                    : nullptr;
-        if (taken)
-            GiveBackDetailOperations(list, *taken, m_nOpenedKind);
+        if (const ResetRecords* records = RunResetRecords())
+            GiveBackDetailOperations(m_pForm->GetCurrentDetailTable(), list, m_nOpenedKind, *records);
     } else if (m_nKindIndex == IndexNone) {
         list.m_nDetailOperatorPosition = OperatorNone;
         list.m_nOperatorsKind = DetailListNone;

@@ -3,6 +3,7 @@
 
 #include "designers/module/DetailTableEdits.h"
 #include "designers/module/ModuleObject.h"
+#include "designers/module/ResetRecords.h"
 #include "frame/HostCallbacks.h"
 #include "frame/HostRecord.h"
 #include "frame/SingleInstances.h"
@@ -44,6 +45,9 @@ const DialogTemplate kTemplate{
         {ControlClass::Button, IDCANCEL, L"取消", {206, 164, 50, 14}, WS_TABSTOP},
     }};
 const DialogTemplateRegistration kRegistration(kTemplate);
+
+const DetourMember<LinkColumns> kLinkColumns[] = {DetourNameOf<&LinkColumns::masterField>(),
+                                                  DetourNameOf<&LinkColumns::detailField>()};
 
 void AddFieldNames(CComboBox& combo, const CTable& table)
 {
@@ -126,6 +130,9 @@ BOOL CDlgModuleDetailDataRelationIndi::OnInitDialog()
             m_comboTable.AddString(stored->table);
     }
     FillColumns(m_opened.table);
+    m_strTableShown = m_opened.table;
+    if (const ResetRecords* records = RunResetRecords())
+        m_linkTables = records->Opening<LinkColumns>(ResetKind::LinkTable, Current());
     UpdateControls();
     return TRUE;
 }
@@ -227,9 +234,24 @@ void CDlgModuleDetailDataRelationIndi::OnTableChanged()
     // when the dialog opened, or the one read, chosen again has its columns
     // back.
     const LinkTable* stored = m_strTable == m_opened.table ? &m_opened : m_strTable == m_read.table ? &m_read : nullptr;
+    // The table left remembers its columns, and what leaving it set them
+    // to; a table the run left gives back each column that still holds
+    // what leaving it set, where the table still has that column.
+    const LinkColumns held{table.m_strManyToManyMasterField, table.m_strManyToManyDetailField};
     table.m_strManyToManyMasterField = stored ? stored->masterField : CString();
     table.m_strManyToManyDetailField = stored ? stored->detailField : CString();
     FillColumns(m_strTable);
+    if (!stored) {
+        LinkColumns now{table.m_strManyToManyMasterField, table.m_strManyToManyDetailField};
+        m_linkTables.GiveBack(m_strTable, now, kLinkColumns, [this](const CString& column) {
+            return m_comboLinkMasterField.FindStringExact(-1, column) >= 0;
+        });
+        table.m_strManyToManyMasterField = now.masterField;
+        table.m_strManyToManyDetailField = now.detailField;
+    }
+    if (!m_strTableShown.IsEmpty() && m_strTableShown != m_strTable)
+        m_linkTables.Take(m_strTableShown, held, {table.m_strManyToManyMasterField, table.m_strManyToManyDetailField});
+    m_strTableShown = m_strTable;
     m_strLinkMasterField = table.m_strManyToManyMasterField;
     m_strLinkDetailField = table.m_strManyToManyDetailField;
     UpdateData(FALSE);
@@ -268,5 +290,7 @@ void CDlgModuleDetailDataRelationIndi::OnOK()
     }
     Current().SetManyToManyText(IndirectRelationText(m_strMasterField, m_strTable, m_strLinkMasterField,
                                                      m_strLinkDetailField, m_strDetailField));
+    if (ResetRecords* records = RunResetRecords())
+        records->Keep(ResetKind::LinkTable, Current(), m_linkTables);
     EndDialog(IDOK);
 }

@@ -7,11 +7,19 @@
 // and writes the relation text.
 
 #include "designers/common/ComboReadValues.h"
+#include "designers/common/DetourRecords.h"
 #include "frame/DataCacheDialog.h"
 #include "frame/OVArrayT.h"
 #include "platform/ui/ComboBox.h"
 
 class CTableViewInfo;
+
+// The two columns of a middle table: what choosing another middle table
+// empties, and choosing it back gives back.
+struct LinkColumns {
+    CString masterField;
+    CString detailField;
+};
 
 class CDlgModuleDetailDataRelationIndi : public CDataCacheDialog {
 public:
@@ -78,6 +86,10 @@ private:
     // choosing it again gives its columns back.
     LinkTable m_read;
     LinkTable m_opened;
+    // The run's records of the middle tables left, as this opening works on
+    // them: they reach the run at OK.
+    DetourRecords<LinkColumns> m_linkTables;
+    CString m_strTableShown; // the middle table chosen last
     // The two relation fields as stored, where the metadata lacks them.
     ComboReadValues m_fieldsRead;
 };

@@ -135,9 +135,49 @@ void CDlgModulePagePCListOptbar::OnStyleChanged()
 const RowStyleValues* CDlgModulePagePCListOptbar::TakenByStyleChange()
 {
     ResetRecords* records = RunResetRecords();
-    return records ? records->TakenFrom<RowStyleValues>(ResetKind::RowOperatorStyle, m_pForm->m_MainTable,
-                                                        ChoiceKey(m_nStyle))
-                   : nullptr;
+    const RowStyleValues* taken =
+        records
+            ? records->TakenFrom<RowStyleValues>(ResetKind::RowOperatorStyle, m_pForm->m_MainTable, ChoiceKey(m_nStyle))
+            : nullptr;
+    if (!taken)
+        return nullptr;
+    // A fixed operation deleted since is not given back; an id no operation
+    // of the list stood for then stays as held.
+    m_givenBack = *taken;
+    CStringArray fixed;
+    CStringArray offered;
+    SplitString(taken->fixedIds, L" ", fixed);
+    SplitString(taken->offeredIds, L" ", offered);
+    const auto holds = [](const CStringArray& ids, const CString& id) {
+        for (int index = 0; index < ids.GetSize(); ++index) {
+            if (ids.GetAt(index) == id)
+                return true;
+        }
+        return false;
+    };
+    CString kept;
+    bool dropped = false;
+    for (int index = 0; index < fixed.GetSize(); ++index) {
+        const CString& id = fixed.GetAt(index);
+        if (id.IsEmpty())
+            continue;
+        if (holds(offered, id) && !holds(m_OperationIds, id)) {
+            dropped = true;
+            continue;
+        }
+        kept += kept.IsEmpty() ? id : L" " + id;
+    }
+    if (dropped)
+        m_givenBack.fixedIds = kept;
+    return &m_givenBack;
+}
+
+CString CDlgModulePagePCListOptbar::OfferedIds() const
+{
+    CString ids;
+    for (int index = 0; index < m_OperationIds.GetSize(); ++index)
+        ids += index == 0 ? m_OperationIds.GetAt(index) : L" " + m_OperationIds.GetAt(index);
+    return ids;
 }
 
 std::vector<bool> CDlgModulePagePCListOptbar::TicksOf(const CString& ids) const
@@ -227,7 +267,7 @@ void CDlgModulePagePCListOptbar::OnOK()
     ResetRecords* records = RunResetRecords();
     if (styleChanged && records)
         records->Take(ResetKind::RowOperatorStyle, m_pForm->m_MainTable, ChoiceKey(m_nOpenedStyle),
-                      RowStyleValues{list.m_strMenuCaption, list.m_strFixOperatorIds});
+                      RowStyleValues{list.m_strMenuCaption, list.m_strFixOperatorIds, OfferedIds()});
     const RowStyleValues* found = styleChanged ? TakenByStyleChange() : nullptr;
     const RowStyleValues taken = found ? *found : RowStyleValues();
     if (styleChanged) {

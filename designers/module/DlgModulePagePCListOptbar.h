@@ -6,10 +6,9 @@
 
 #include <vector>
 
+#include "designers/module/OperatorRules.h"
 #include "frame/DataCacheDialog.h"
 #include "platform/ui/CheckListBox.h"
-
-struct RowStyleValues;
 
 class CDlgModulePagePCListOptbar : public CDataCacheDialog {
 public:
@@ -54,6 +53,8 @@ private:
     // What leaving the style now chosen took in an earlier opening of the
     // run; null when none did.
     const RowStyleValues* TakenByStyleChange();
+    RowStyleValues m_givenBack; // what TakenByStyleChange gives back
+    CString OfferedIds() const;
     std::vector<bool> Ticked() const;
 
     CString m_strTitle;

@@ -1,9 +1,11 @@
 #include "designers/module/DlgModuleSourceListRight.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "designers/metadata/CustomUrlEdits.h"
+#include "designers/module/DetailTableEdits.h"
 #include "designers/module/DlgModuleSourceListRightOperater.h"
 #include "designers/module/ModuleObject.h"
 #include "designers/module/OperatorRules.h"
@@ -188,27 +190,53 @@ void CDlgModuleSourceListRight::OnEnableClicked()
     }
 }
 
+namespace {
+
+bool SameRights(const std::vector<DevicesForm::RowOperationRight>& a,
+                const std::vector<DevicesForm::RowOperationRight>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.m_bContainsNull == y.m_bContainsNull && x.m_strValue == y.m_strValue &&
+               x.m_strOperations == y.m_strOperations && x.m_nReadIndex == y.m_nReadIndex;
+    });
+}
+
+// What switching row rights off takes: the field they test (a field of the
+// table, given back only where the table still holds it) and the rights.
+const DetourMember<RowRightsValues> kRowRightsMembers[] = {
+    DetourNameOf<&RowRightsValues::field>(),
+    {[](RowRightsValues& to, const RowRightsValues& from) { to.rights = from.rights; },
+     [](const RowRightsValues& a, const RowRightsValues& b) { return SameRights(a.rights, b.rights); }},
+};
+
+} // namespace
+
 void CDlgModuleSourceListRight::GiveBackRightsSwitchedOff()
 {
     // Rights switched off in an earlier opening of the run, switched on
     // again: the rights and the field they held then, the run's edits
-    // before included.
+    // before included, each where it still holds what switching off left
+    // it; the field only where the table still holds it.
     DevicesForm::CPageList& page = Page();
     ResetRecords* records = RunResetRecords();
-    const auto* taken = records && page.m_vecRowRights.empty()
-                            ? records->TakenFrom<RowRightsValues>(ResetKind::RowRights, Table(), L"on")
-                            : nullptr;
-    if (!taken)
+    if (!records || !page.m_vecRowRights.empty())
+        return;
+    RowRightsValues now{page.GetRowTitleField(), page.m_vecRowRights};
+    const DevicesForm::CTableMeta& meta = Meta();
+    if (!records->GiveBack(ResetKind::RowRights, Table(), L"on", now, kRowRightsMembers,
+                           [&meta](const CString& field) { return MetaHoldsField(meta, field); }))
         return;
     // An operation deleted or switched off meanwhile is no longer the row's
     // to grant: the rights come back without it (the dialog's check would
     // refuse them), and a right left with none goes.
-    std::vector<DevicesForm::RowOperationRight> rights = RightsStillOffered(page, taken->rights);
+    std::vector<DevicesForm::RowOperationRight> rights = RightsStillOffered(page, now.rights);
     if (rights.empty())
         return;
     page.m_vecRowRights = std::move(rights);
-    m_strField = taken->field;
-    m_fieldsAsHeld.push_back(taken->field);
+    if (now.field.IsEmpty() || !MetaHoldsField(meta, now.field))
+        return;
+    m_strField = now.field;
+    m_fieldsAsHeld.push_back(now.field);
 }
 
 void CDlgModuleSourceListRight::OnFieldChanged()
@@ -312,7 +340,8 @@ void CDlgModuleSourceListRight::OnOK()
         // Switching off takes the rights with the field they test: switched
         // on again in a later opening, they come back.
         if (records && !page.m_vecRowRights.empty())
-            records->Take(ResetKind::RowRights, Table(), L"on", RowRightsValues{m_strField, page.m_vecRowRights});
+            records->Take(ResetKind::RowRights, Table(), L"on", RowRightsValues{m_strField, page.m_vecRowRights},
+                          RowRightsValues{});
         page.SetRowTitleField(CString());
         page.m_vecRowRights.clear();
         EndDialog(IDOK);

@@ -204,6 +204,9 @@ enum RowOperatorStyle : int { StyleTile = 0, StyleMenu = 1, StyleMixed = 2 };
 struct RowStyleValues {
     CString menuCaption;
     CString fixedIds;
+    // The ids of the operations the list offered then: a fixed id among
+    // them whose operation is gone is not given back.
+    CString offeredIds;
 };
 
 // The fixed ids a list's operation column takes at OK in the mixed style:

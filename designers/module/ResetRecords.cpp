@@ -50,6 +50,32 @@ void ResetRecords::Forget(ResetKind kind, DevicesForm::CTable& table)
     m_records.erase(std::remove_if(m_records.begin(), m_records.end(),
                                    [&](const Record& record) { return Holds(record, kind, identity); }),
                     m_records.end());
+    m_memories.erase(
+        std::remove_if(m_memories.begin(), m_memories.end(),
+                       [&](const Memory& memory) { return memory.kind == kind && memory.table.lock() == identity; }),
+        m_memories.end());
+}
+
+const std::any* ResetRecords::FindMemoryOf(ResetKind kind, DevicesForm::CTable& table) const
+{
+    const std::shared_ptr<const int>& identity = table.Identity();
+    for (const Memory& memory : m_memories) {
+        if (memory.kind == kind && !memory.table.expired() && memory.table.lock() == identity)
+            return &memory.records;
+    }
+    return nullptr;
+}
+
+std::any& ResetRecords::MemoryOfKind(ResetKind kind, DevicesForm::CTable& table)
+{
+    Prune();
+    const std::shared_ptr<const int>& identity = table.Identity();
+    for (Memory& memory : m_memories) {
+        if (memory.kind == kind && memory.table.lock() == identity)
+            return memory.records;
+    }
+    m_memories.push_back({kind, identity, std::any()});
+    return m_memories.back().records;
 }
 
 void ResetRecords::Prune()
@@ -57,6 +83,9 @@ void ResetRecords::Prune()
     m_records.erase(
         std::remove_if(m_records.begin(), m_records.end(), [](const Record& record) { return record.table.expired(); }),
         m_records.end());
+    m_memories.erase(std::remove_if(m_memories.begin(), m_memories.end(),
+                                    [](const Memory& memory) { return memory.table.expired(); }),
+                     m_memories.end());
 }
 
 ResetRecords* RunResetRecords()

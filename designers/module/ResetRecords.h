@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "designers/common/DetourRecords.h"
 #include "platform/core/CString.h"
 
 namespace DevicesForm {
@@ -45,9 +46,14 @@ enum class ResetKind {
     DetailChosen,     // the detail page as the user chose it while a workflow shows it allowed
     OperatorUseKey,   // a custom operator's key in its link, owned by the position in each row
     AfterSaveUrl,     // the address of an insert or update page's custom page shown after saving
+    LinkTable,        // the link table of a detail table's indirect relation
 };
 
 class ResetRecords {
+    template <class T> struct NotDeduced {
+        using Type = T;
+    };
+
 public:
     // Records what the reset of `kind` on `table` takes (`taken`, as the
     // table held it just before), away from the choice `left`; a record
@@ -77,10 +83,69 @@ public:
         return record ? std::any_cast<Values>(&record->taken) : nullptr;
     }
 
+    // The three-way form (designers/common/DetourRecords.h): the choice
+    // `left` left on `table`, whose members held `held` and were set to
+    // `leftAs` by leaving it. A record left earlier from it is replaced.
+    template <class Values>
+    void Take(ResetKind kind, DevicesForm::CTable& table, const CString& left, const Values& held, const Values& leftAs)
+    {
+        MemoryOf<Values>(kind, table).Take(left, held, leftAs);
+    }
+
+    // The three-way record of `choice`; null when the run has not left it.
+    template <class Values>
+    const typename DetourRecords<Values>::Record* RecordOf(ResetKind kind, DevicesForm::CTable& table,
+                                                           const CString& choice) const
+    {
+        const DetourRecords<Values>* memory = FindMemory<Values>(kind, table);
+        return memory ? memory->RecordOf(choice) : nullptr;
+    }
+
+    // Coming back to `choice`: each member of `members` that still holds
+    // what leaving set it to takes back what it held, unless what it names
+    // `exists` no longer finds. Whether the run had left `choice`.
+    template <class Values>
+    bool GiveBack(ResetKind kind, DevicesForm::CTable& table, const CString& choice, Values& now,
+                  typename NotDeduced<DetourTable<Values>>::Type members, const DetourNameCheck& exists = nullptr) const
+    {
+        const DetourRecords<Values>* memory = FindMemory<Values>(kind, table);
+        return memory && memory->GiveBack(choice, now, members, exists);
+    }
+
+    // A dialog opening's working copy of the records of a kind on a table,
+    // and the copy handed back to the run when the opening ends with OK.
+    template <class Values> DetourRecords<Values> Opening(ResetKind kind, DevicesForm::CTable& table) const
+    {
+        const DetourRecords<Values>* memory = FindMemory<Values>(kind, table);
+        return memory ? *memory : DetourRecords<Values>();
+    }
+    template <class Values> void Keep(ResetKind kind, DevicesForm::CTable& table, const DetourRecords<Values>& opening)
+    {
+        MemoryOf<Values>(kind, table) = opening;
+    }
+
+    // The same for members chosen at the moment (those whose record names
+    // what is still offered).
+    template <class Values>
+    bool GiveBack(ResetKind kind, DevicesForm::CTable& table, const CString& choice, Values& now,
+                  const std::vector<DetourMember<Values>>& members) const
+    {
+        const DetourRecords<Values>* memory = FindMemory<Values>(kind, table);
+        if (!memory || !memory->RecordOf(choice))
+            return false;
+        for (const DetourMember<Values>& member : members)
+            memory->GiveBack(choice, now, member);
+        return true;
+    }
+
     // Every record of the kind on the table: a real change made what they
     // hold stale.
     void Forget(ResetKind kind, DevicesForm::CTable& table);
-    void Clear() { m_records.clear(); }
+    void Clear()
+    {
+        m_records.clear();
+        m_memories.clear();
+    }
 
 private:
     struct Record {
@@ -92,11 +157,32 @@ private:
     const Record* Find(ResetKind kind, DevicesForm::CTable& table, const CString& choice) const;
     Record* FindLatest(ResetKind kind, DevicesForm::CTable& table);
     void Push(ResetKind kind, DevicesForm::CTable& table, const CString& left, std::any taken);
+    // The three-way records of a kind on a table.
+    struct Memory {
+        ResetKind kind;
+        std::weak_ptr<const int> table;
+        std::any records; // DetourRecords<Values>
+    };
+    const std::any* FindMemoryOf(ResetKind kind, DevicesForm::CTable& table) const;
+    std::any& MemoryOfKind(ResetKind kind, DevicesForm::CTable& table);
+    template <class Values> const DetourRecords<Values>* FindMemory(ResetKind kind, DevicesForm::CTable& table) const
+    {
+        const std::any* memory = FindMemoryOf(kind, table);
+        return memory ? std::any_cast<DetourRecords<Values>>(memory) : nullptr;
+    }
+    template <class Values> DetourRecords<Values>& MemoryOf(ResetKind kind, DevicesForm::CTable& table)
+    {
+        std::any& memory = MemoryOfKind(kind, table);
+        if (!std::any_cast<DetourRecords<Values>>(&memory))
+            memory = DetourRecords<Values>();
+        return *std::any_cast<DetourRecords<Values>>(&memory);
+    }
     static bool Holds(const Record& record, ResetKind kind, const std::shared_ptr<const int>& table);
     // Forgets the records of tables that are gone.
     void Prune();
 
     std::vector<Record> m_records;
+    std::vector<Memory> m_memories;
 };
 
 // The run's records: those of the module document object of the run; null

@@ -298,21 +298,29 @@ void CDlgWfCreatorContent::OnSelectMetadata()
             return;
     }
     MarkModified(TRUE, TRUE);
-    if (!main.m_Meta.m_strName.IsEmpty())
-        m_metadataDetours.Take(main.m_Meta.m_strName, m_control.TakeMainMetadata());
+    const CString left = main.m_Meta.m_strName;
+    const CWfCreatorControl::DetailParams params = m_control.DetailParamsOf();
+    if (!left.IsEmpty())
+        m_metadataDetours.Take(left, m_control.TakeMainMetadata());
     if (const auto* taken = m_metadataDetours.TakenFrom(id)) {
-        // Chosen back: the main table and the detail keys are as they stood
-        // when the page left this metadata, the run's edits included.
+        // Chosen back: the main table as it stood when the page left this
+        // metadata, the run's edits included; each detail key's parameter
+        // that still holds what leaving it set it to is given back.
         const CWfCreatorControl::MainMetadataValues values = *taken;
         m_control.GiveBackMainMetadata(values);
+        m_control.GiveBackDetailParams(m_paramDetours, id);
+        if (!left.IsEmpty())
+            m_control.TakeDetailParams(m_paramDetours, left, params);
         m_strMetadataCaption = main.m_Meta.m_strCaption;
         GetDlgItem(IDC_MASTER_SETTINGS)->EnableWindow(!main.m_Meta.m_strName.IsEmpty());
         FillKeyFieldList();
         ShowMembers();
         return;
     }
-    if (!main.m_Meta.m_strName.IsEmpty())
+    if (!left.IsEmpty()) {
         m_control.ClearDetailParamNames();
+        m_control.TakeDetailParams(m_paramDetours, left, params);
+    }
     main.m_Meta.m_strName = id;
     main.m_Meta.m_strCaption = name;
     m_strMetadataCaption = name;

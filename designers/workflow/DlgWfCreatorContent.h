@@ -88,5 +88,6 @@ private:
     // What each choice of other main metadata took, for the metadata chosen
     // back.
     DetourRecords<CWfCreatorControl::MainMetadataValues> m_metadataDetours;
+    CWfCreatorControl::ParamRecords m_paramDetours;
     bool m_bReady = false;
 };

@@ -1,5 +1,7 @@
 #include "designers/workflow/WfCreatorControl.h"
 
+#include <algorithm>
+
 #include "designers/common/TableMetadataParse.h"
 #include "designers/workflow/WfCreatorObject.h"
 #include "frame/HostCallbacks.h"
@@ -79,14 +81,7 @@ void CWfCreatorControl::ClearDetailParamNames()
 CWfCreatorControl::MainMetadataValues CWfCreatorControl::TakeMainMetadata() const
 {
     const DevicesForm::CTable& main = m_pForm->m_MainTable;
-    MainMetadataValues taken{main.m_Meta, main.m_strDbTableName, main.m_vecKeyFields, {}};
-    for (const CTableDetail& detail : m_pForm->m_vecDetailTables) {
-        std::vector<CString> names;
-        for (const DevicesForm::KeyField& key : detail.m_vecKeyFields)
-            names.push_back(key.ParamName);
-        taken.detailParamNames.emplace_back(detail.m_Meta.m_strName, std::move(names));
-    }
-    return taken;
+    return {main.m_Meta, main.m_strDbTableName, main.m_vecKeyFields};
 }
 
 void CWfCreatorControl::GiveBackMainMetadata(const MainMetadataValues& taken)
@@ -95,12 +90,50 @@ void CWfCreatorControl::GiveBackMainMetadata(const MainMetadataValues& taken)
     main.m_Meta = taken.meta;
     main.m_strDbTableName = taken.dbTableName;
     main.m_vecKeyFields = taken.keys;
+}
+
+CWfCreatorControl::DetailParams CWfCreatorControl::DetailParamsOf() const
+{
+    DetailParams params;
     for (CTableDetail& detail : m_pForm->m_vecDetailTables) {
-        for (const auto& [metadata, names] : taken.detailParamNames) {
-            if (metadata != detail.m_Meta.m_strName || names.size() != detail.m_vecKeyFields.size())
+        for (const DevicesForm::KeyField& key : detail.m_vecKeyFields) {
+            if (key.Read >= 0)
+                params.push_back({{detail.Identity(), key.Read}, key.ParamName});
+        }
+    }
+    return params;
+}
+
+void CWfCreatorControl::TakeDetailParams(ParamRecords& records, const CString& left, const DetailParams& before) const
+{
+    for (const auto& [read, held] : before) {
+        for (CTableDetail& detail : m_pForm->m_vecDetailTables) {
+            if (detail.Identity() != read.first)
                 continue;
-            for (size_t key = 0; key < names.size(); ++key)
-                detail.m_vecKeyFields[key].ParamName = names[key];
+            for (const DevicesForm::KeyField& key : detail.m_vecKeyFields) {
+                if (key.Read == read.second)
+                    records.Take({left, read.first, read.second}, held, key.ParamName);
+            }
+        }
+    }
+}
+
+void CWfCreatorControl::GiveBackDetailParams(const ParamRecords& records, const CString& chosen)
+{
+    const DevicesForm::CTableMeta& meta = m_pForm->m_MainTable.m_Meta;
+    const auto holds = [&meta](const CString& nick) {
+        return std::any_of(meta.m_vecFields.begin(), meta.m_vecFields.end(),
+                           [&nick](const DevicesForm::CFieldItem& field) { return field.NickName == nick; });
+    };
+    static const DetourMember<CString> param = DetourWholeName();
+    for (CTableDetail& detail : m_pForm->m_vecDetailTables) {
+        for (DevicesForm::KeyField& key : detail.m_vecKeyFields) {
+            // The settings on the metadata left went with it: a parameter
+            // naming a field the main table lacks is cleared.
+            if (!key.ParamName.IsEmpty() && !holds(key.ParamName))
+                key.ParamName.Empty();
+            if (key.Read >= 0)
+                records.GiveBack({chosen, detail.Identity(), key.Read}, key.ParamName, param, holds);
         }
     }
 }

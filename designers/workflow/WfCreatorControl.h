@@ -6,6 +6,12 @@
 // through the callbacks the workflow-creator object keeps. The business-table
 // page and the detail-tables dialog each hold one, bound to their model.
 
+#include <memory>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "designers/common/DetourRecords.h"
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,22 +43,34 @@ public:
     // empty; the key fields stay.
     void ClearDetailParamNames();
 
-    // What choosing other main metadata replaces or clears: the main table's
-    // metadata, database table and keys, and the detail keys' parameter
-    // names (per detail table, by its metadata document).
+    // What choosing other main metadata replaces: the main table's metadata,
+    // database table and keys.
     struct MainMetadataValues {
         DevicesForm::CTableMeta meta;
         CString dbTableName;
         DevicesForm::KeyFieldList keys;
-        std::vector<std::pair<CString, std::vector<CString>>> detailParamNames;
     };
     MainMetadataValues TakeMainMetadata() const;
-    // Gives back what the main metadata chosen back held when it was left:
-    // the detail keys' parameter names name its fields, whatever they were
-    // given at the metadata on the way (those are that metadata's record);
-    // a detail table added since, or whose keys changed in number, keeps
-    // its own.
+    // Gives back what the main metadata chosen back held when it was left.
     void GiveBackMainMetadata(const MainMetadataValues& taken);
+
+    // What choosing other main metadata clears besides: the parameter of
+    // each detail key, recorded per key read (by its detail table and the
+    // key element it was read from, whatever it names or wherever it stands
+    // now) and per main metadata left; a key the user added has no record.
+    using ParamRecordKey = std::tuple<CString, std::shared_ptr<const int>, int>;
+    using ParamRecords = DetourRecords<CString, ParamRecordKey>;
+    using DetailParams = std::vector<std::pair<std::pair<std::shared_ptr<const int>, int>, CString>>;
+    DetailParams DetailParamsOf() const;
+    // Records, for the main metadata `left`, what each detail key's
+    // parameter held (`before`) and what leaving set it to (its parameter
+    // now).
+    void TakeDetailParams(ParamRecords& records, const CString& left, const DetailParams& before) const;
+    // The main metadata chosen back: a parameter that names a field the
+    // main table lacks is cleared, and each key whose parameter still holds
+    // what leaving that metadata set it to gets back what it held, where it
+    // names a field of the main table.
+    void GiveBackDetailParams(const ParamRecords& records, const CString& chosen);
 
 private:
     DevicesForm::CDevicesForm* m_pForm = nullptr;
