@@ -62,6 +62,16 @@ const char* WideFormOf(std::string_view text, size_t& mark)
             return form.encoding;
         }
     }
+    // Without mark or declaration: 16-bit characters of the ASCII range,
+    // found by where their NUL bytes stand (8-bit text holds no NUL).
+    if (text.size() >= 4 && text[0] != '\0' && text[1] == '\0' && text[2] != '\0' && text[3] == '\0') {
+        mark = 0;
+        return "UTF-16LE";
+    }
+    if (text.size() >= 4 && text[0] == '\0' && text[1] != '\0' && text[2] == '\0' && text[3] != '\0') {
+        mark = 0;
+        return "UTF-16BE";
+    }
     return nullptr;
 }
 

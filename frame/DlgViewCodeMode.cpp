@@ -198,7 +198,9 @@ void CDlgViewCodeMode::OnOK()
     if (!TakeCodeText(this, m_editCode, *m_pXml, m_strXml))
         return;
     m_pXml = &m_strXml;
-    if (SaveThroughHost(this, true, m_strXml, m_readsBack, [this](CString& error) { return SaveXml(error); }) > 0)
+    if (SaveThroughHost(
+            this, true, m_strXml, m_readsBack, [this](CString& error) { return SaveXml(error); },
+            EditsKeptIn::CodeView) > 0)
         EndDialog(IDOK);
 }
 

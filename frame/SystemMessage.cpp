@@ -8,6 +8,7 @@
 #include <cwchar>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 int SystemMessageBox(CWnd* owner, const CString& text, unsigned type)
@@ -174,6 +175,40 @@ CString RefusalByElement(const std::string& text, const std::string& why, int li
     return message;
 }
 
+// The reader's refusal of a text that is not XML in the designer's
+// language: what the text is not, and why where the reason is a common one
+// (another stays in the reader's words). Any other refusal as it is.
+CString ReasonInWords(const std::string& why)
+{
+    static const std::pair<std::string, StringId> kinds[] = {
+        {"the text is not XML", IDS_READ_BACK_NOT_XML},
+        {"the text is not namespace-well-formed XML", IDS_READ_BACK_NOT_NAMESPACE_XML},
+    };
+    static const std::pair<std::string, StringId> reasons[] = {
+        {"there is text outside the root element, or no root element", IDS_READ_BACK_OUTSIDE_ROOT},
+        {"it holds a character XML does not allow", IDS_READ_BACK_BAD_CHARACTER},
+        {"a '&' does not begin a reference (a name and ';'): write it as &amp;", IDS_READ_BACK_BARE_AMPERSAND},
+        {"a tag is not written right (a name, blanks between attributes, the closing '>')", IDS_READ_BACK_BAD_TAG},
+        {"the root element is not closed", IDS_READ_BACK_ROOT_NOT_CLOSED},
+    };
+    for (const auto& [kind, kindId] : kinds) {
+        if (why.compare(0, kind.size(), kind) != 0)
+            continue;
+        if (why.size() == kind.size())
+            return LoadResString(kindId);
+        if (why.compare(kind.size(), 2, ": ") != 0)
+            continue;
+        const std::string reason = why.substr(kind.size() + 2);
+        CString said = LoadResString(kindId) + L"：";
+        for (const auto& [english, reasonId] : reasons) {
+            if (reason == english)
+                return said + LoadResString(reasonId);
+        }
+        return said + CString(reason);
+    }
+    return CString(why);
+}
+
 } // namespace
 
 int SaveThroughHost(CWnd* owner, bool hasCallback, const std::function<int(CString& error)>& callHost)
@@ -188,7 +223,7 @@ int SaveThroughHost(CWnd* owner, bool hasCallback, const std::function<int(CStri
 }
 
 int SaveThroughHost(CWnd* owner, bool hasCallback, const std::string& text, const ReadBackCheck& readsBack,
-                    const std::function<int(CString& error)>& callHost)
+                    const std::function<int(CString& error)>& callHost, EditsKeptIn kept)
 {
     std::string why;
     int line = 0;
@@ -203,8 +238,10 @@ int SaveThroughHost(CWnd* owner, bool hasCallback, const std::string& text, cons
         } else {
             message = RefusalByElement(text, why, line);
             if (message.IsEmpty())
-                message.Format(IDS_SAVE_DOES_NOT_READ, line, CString(why));
+                message.Format(IDS_SAVE_DOES_NOT_READ, line, ReasonInWords(why));
         }
+        message +=
+            LoadResString(kept == EditsKeptIn::CodeView ? IDS_EDITS_STAY_IN_CODE_VIEW : IDS_EDITS_STAY_IN_DESIGNER);
         SystemMessageBox(owner, message, MB_ICONERROR);
         return -1;
     }

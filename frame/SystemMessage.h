@@ -31,10 +31,12 @@ using ReadBackCheck = std::function<bool(const std::string& text, std::string& w
 // Hands `text`, a document a designer wrote, to the host as above, once
 // `readsBack` has read it: a text our own reader refuses is never handed
 // over. A box over `owner` says that the document was not saved, where and
-// why it would not read, and that the designer keeps the user's edits; the
-// result is then -1 (refused), and the designer stays open.
+// why it would not read, and where the user's edits are kept: in the
+// designer, or only in the code view, whose 取消 drops them; the result is
+// then -1 (refused), and the designer or view stays open.
+enum class EditsKeptIn { Designer, CodeView };
 int SaveThroughHost(CWnd* owner, bool hasCallback, const std::string& text, const ReadBackCheck& readsBack,
-                    const std::function<int(CString& error)>& callHost);
+                    const std::function<int(CString& error)>& callHost, EditsKeptIn kept = EditsKeptIn::Designer);
 
 // How many saves through SaveThroughHost the host has taken (result above
 // 0) since the library was loaded: an entry point compares the count before

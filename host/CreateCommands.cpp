@@ -5,13 +5,16 @@
 
 #include <cstdio>
 #include <map>
+#include <utility>
 #include <vector>
 
+#include "host/DocumentCheck.h"
 #include "host/DocumentKind.h"
 #include "host/HostCallbacks.h"
 #include "host/LibraryLoader.h"
 #include "host/Repository.h"
 #include "host/SqliteCatalogue.h"
+#include "platform/core/TextDecoding.h"
 #include "platform/core/Utf.h"
 
 namespace host {
@@ -106,6 +109,26 @@ std::string MissingCodeTableSource(HostSession& session, const std::string& sour
     return std::string();
 }
 
+// What in `value` (a name from the command line, which the document will
+// hold) no XML document can hold: a byte that is not UTF-8, or a control
+// character other than tab and line ends; empty when nothing.
+std::string UnfitForXml(const std::string& value)
+{
+    if (!IsWellFormedUtf8(value))
+        return "a byte that is not UTF-8";
+    for (const unsigned char c : value) {
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", c);
+            return std::string("the control character ") + code;
+        }
+    }
+    // U+FFFE and U+FFFF (EF BF BE, EF BF BF) are no characters either.
+    if (value.find("\xEF\xBF\xBE") != std::string::npos || value.find("\xEF\xBF\xBF") != std::string::npos)
+        return "a code point that is no character (U+FFFE or U+FFFF)";
+    return std::string();
+}
+
 } // namespace
 
 bool IsCreateCommand(const std::string& command)
@@ -125,6 +148,20 @@ int RunCreateCommand(const std::string& command, int argc, char** argv)
     const bool codeTable = command == "create-codetable";
     const std::string& source = options.arguments[0];
     const std::string& id = options.arguments[1];
+    // What the document will hold is refused where no document can hold it,
+    // before anything is written.
+    const std::pair<const char*, const std::string*> held[] = {{"the source", &source},
+                                                               {"the id", &id},
+                                                               {"the prefix", &options.prefix},
+                                                               {"the connection", &options.connection}};
+    for (const auto& [what, value] : held) {
+        const std::string unfit = UnfitForXml(*value);
+        if (!unfit.empty()) {
+            std::fprintf(stderr, "loomer-host: nothing created: %s holds %s, which no document can hold\n", what,
+                         unfit.c_str());
+            return 2;
+        }
+    }
     const char* prefix = codeTable ? "qvct_" : "qves_";
     if (id.rfind(prefix, 0) != 0) {
         std::fprintf(stderr, "loomer-host: the id of the new document starts with %s\n", prefix);
@@ -177,6 +214,14 @@ int RunCreateCommand(const std::string& command, int argc, char** argv)
         std::fprintf(stderr, "loomer-host: nothing created: the library built no document for %s%s\n", source.c_str(),
                      codeTable ? " (a code table is built over table metadata, qvd_..., or a data view, bdv_...)"
                                : " (an easy search is built over table metadata, qvd_..., that can be read)");
+        return 1;
+    }
+    // Said "created" only over a document that reads back.
+    const ReformatResult readBack = Reformat(codeTable ? DocumentKind::CodeTable : DocumentKind::EasySearch, text);
+    if (!readBack.ok) {
+        std::fprintf(stderr,
+                     "loomer-host: nothing created: the document built for %s does not read back (line %d: %s)\n",
+                     source.c_str(), readBack.line, readBack.error.c_str());
         return 1;
     }
     // The index's new text is written in full first, the document next,

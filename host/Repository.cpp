@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "platform/core/SystemErrorText.h"
 
@@ -185,17 +186,23 @@ bool Repository::ReadIndex(std::map<std::string, std::string>& names, std::vecto
         return true;
     if (!ReadTextFile(path, text, error))
         return false;
+    // As a Windows editor writes it: a UTF-8 mark before the first id, and
+    // CR LF line ends; the lines are kept with their ends, to be written
+    // back as they were.
+    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    const size_t marked = text.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0 ? kUtf8Mark.size() : 0;
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
+        end = end == std::string::npos ? text.size() : end + 1;
+        if (lines)
+            lines->push_back(text.substr(start, end - start));
+        std::string line = text.substr(start == 0 ? marked : start, end - (start == 0 ? marked : start));
+        start = end;
+        if (!line.empty() && line.back() == '\n')
+            line.pop_back();
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (lines)
-            lines->push_back(line);
         if (line.empty() || line[0] == '#')
             continue;
         const size_t tab = line.find('\t');
@@ -299,6 +306,18 @@ bool Repository::SetDisplayName(const std::string& id, const std::string& name, 
     return true;
 }
 
+namespace {
+
+// The length of the line end `line` ends with: CR LF, LF, or none.
+size_t LineEndLength(const std::string& line)
+{
+    if (line.empty() || line.back() != '\n')
+        return 0;
+    return line.size() >= 2 && line[line.size() - 2] == '\r' ? 2 : 1;
+}
+
+} // namespace
+
 bool Repository::PrepareDisplayName(const std::string& id, const std::string& name, PendingFile& index,
                                     FileError& error) const
 {
@@ -315,18 +334,28 @@ bool Repository::PrepareDisplayName(const std::string& id, const std::string& na
         Fail(error, "the index cannot be updated: " + error.english, "无法更新索引：" + error.chinese);
         return false;
     }
+    // Every other line as read, its end included; a line written ends as
+    // the line before it does (as the index's first line, for the first).
     std::string text;
     bool replaced = false;
-    for (const std::string& line : lines) {
-        if (line.compare(0, id.size() + 1, id + "\t") == 0) {
-            text += id + "\t" + name + "\n";
+    std::string lineEnd = "\n";
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const size_t own = i == 0 && line.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+        const size_t ends = line.size() - LineEndLength(line);
+        if (ends < line.size())
+            lineEnd = line.substr(ends);
+        if (line.compare(own, id.size() + 1, id + "\t") == 0) {
+            text += line.substr(0, own) + id + "\t" + name + lineEnd;
             replaced = true;
             continue;
         }
-        text += line + "\n";
+        text += line;
+        if (ends == line.size() && !line.empty())
+            text += lineEnd; // the last line, which had no end
     }
     if (!replaced)
-        text += id + "\t" + name + "\n";
+        text += id + "\t" + name + lineEnd;
     if (!index.Write(m_folder + "/index.txt", text, error)) {
         Fail(error, "the index cannot be updated: " + error.english, "无法更新索引：" + error.chinese);
         return false;

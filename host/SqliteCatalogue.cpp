@@ -180,6 +180,32 @@ int HostTypeOfDeclaredType(const std::string& declaredType)
     return 1;
 }
 
+namespace {
+
+// Where the line's comment ("-- ...") begins: the first "--" outside a
+// quoted text or name ('...', "...", `...`, [...]); npos for none.
+size_t CommentStart(const std::string& line)
+{
+    char closing = 0;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (closing) {
+            if (c == closing)
+                closing = 0; // a doubled quote closes and opens again
+            continue;
+        }
+        if (c == '\'' || c == '"' || c == '`')
+            closing = c;
+        else if (c == '[')
+            closing = ']';
+        else if (c == '-' && i + 1 < line.size() && line[i + 1] == '-')
+            return i;
+    }
+    return std::string::npos;
+}
+
+} // namespace
+
 std::map<std::string, std::string> CaptionsFromCreateStatement(const std::string& sql, bool view,
                                                                const std::vector<std::string>& columns)
 {
@@ -194,7 +220,7 @@ std::map<std::string, std::string> CaptionsFromCreateStatement(const std::string
             end = sql.size();
         const std::string line = sql.substr(start, end - start);
         start = end + 1;
-        const size_t dashes = line.find("--");
+        const size_t dashes = CommentStart(line);
         if (dashes == std::string::npos)
             continue;
         const std::string caption = Trim(line.substr(dashes + 2));

@@ -611,8 +611,10 @@ struct Pass {
     // Or the scanner that reads the text instead (see FastConformance.h).
     const scan::Scanner* scanner = nullptr;
     ConformedText* out = nullptr;
-    bool undecodable = false; // a byte did not decode in the declared encoding
-    bool textLines = false;   // each element's textLine is noted
+    bool undecodable = false;  // a byte did not decode in the declared encoding
+    size_t expansionLimit = 0; // of the plain text, where entities expand (see OnGetEntity)
+    size_t keptAside = 0;      // of the plain text, the start tags kept in full beside it
+    bool textLines = false;    // each element's textLine is noted
     std::string_view documentNs;
     std::vector<OpenElement> open;
     std::vector<Declaration> declarations;
@@ -1285,6 +1287,7 @@ void StartElement(Pass& pass, const xmlChar* localname, const xmlChar* prefix, c
     if (shorten || hiding || renamed || typeHanded) {
         const size_t at = out.elements[el.index].start;
         out.fullStartTags.push_back({at, handed.size(), text.substr(at)});
+        pass.keptAside += text.size() - at;
         text.resize(at);
         text += handed;
     }
@@ -1483,6 +1486,25 @@ void OnEntityDecl(void* ctx, const xmlChar* name, int type, const xmlChar* publi
     xmlSAX2EntityDecl(ctx, name, type, publicId, systemId, content);
 }
 
+constexpr const char* kExpandsTooMuch =
+    "the entities of the document refer to each other in a loop, or expand to far too much text";
+
+// An entity used many times over can make a small text expand beyond
+// reason (libxml2 checks only entities used within entities): each use is
+// looked up here, and refused at the line of the document where it stands
+// once the plain text holds more than references may make of a text (see
+// ReferenceResolver).
+xmlEntityPtr OnGetEntity(void* ctx, const xmlChar* name)
+{
+    Pass& pass = PassOf(ctx);
+    if (!pass.failed && pass.out->text.size() + pass.keptAside > pass.expansionLimit) {
+        const xmlParserCtxtPtr document = pass.parser;
+        const int line = document->inputNr > 0 && document->inputTab[0] ? document->inputTab[0]->line : 0;
+        Refuse(pass, std::string("the text is not XML: ") + kExpandsTooMuch, line);
+    }
+    return xmlSAX2GetEntity(ctx, name);
+}
+
 xmlParserInputPtr OnResolveEntity(void* ctx, const xmlChar* /*publicId*/, const xmlChar* systemId)
 {
     Pass& pass = PassOf(ctx);
@@ -1495,12 +1517,22 @@ std::string Quoted(const char* s)
     return s ? std::string(s) : std::string("?");
 }
 
+// Whether the parser stopped at a comment, section or instruction longer
+// than it takes (10 000 000 characters).
+bool TooLong(const xmlError& error)
+{
+    return error.message && std::strstr(error.message, "too big");
+}
+
 // What a fault the XML parser found means, in our words (the parser's own
 // text names its options and internals). The names it reports come along.
 std::string FaultInOurWords(const xmlError& error)
 {
     switch (error.code) {
     case XML_ERR_DOCUMENT_EMPTY:
+        // Also what the parser reports for text where the root should begin.
+        if (error.message && std::strstr(error.message, "Start tag expected"))
+            return "there is text before the root element (a byte-order mark, too, stands only at the very start)";
         return "it is empty";
     case XML_ERR_DOCUMENT_START:
     case XML_ERR_DOCUMENT_END:
@@ -1522,7 +1554,7 @@ std::string FaultInOurWords(const xmlError& error)
     case XML_WAR_UNDECLARED_ENTITY:
         return "the entity &" + Quoted(error.str1) + "; is not declared";
     case XML_ERR_ENTITY_LOOP:
-        return "the entities of the document refer to each other in a loop, or expand to far too much text";
+        return kExpandsTooMuch;
     case XML_ERR_UNKNOWN_ENCODING:
     case XML_ERR_UNSUPPORTED_ENCODING:
         return "its declared encoding is not one the reader knows";
@@ -1540,6 +1572,11 @@ std::string FaultInOurWords(const xmlError& error)
         if (error.message && std::strstr(error.message, "too long"))
             return "an attribute value is longer than the readers take (10 000 000 characters)";
         return "an attribute is not written as name=\"value\"";
+    case XML_ERR_NAME_REQUIRED:
+        // A '&' followed by no name.
+        if (error.message && std::strstr(error.message, "EntityRef"))
+            return "a '&' does not begin a reference (a name and ';'): write it as &amp;";
+        return "a tag is not written right (a name, blanks between attributes, the closing '>')";
     case XML_ERR_ATTRIBUTE_REDEFINED: // with a prefix: the prefix, then the name
         return "a start tag has the attribute " + Quoted(error.str1) + (error.str2 ? ":" + Quoted(error.str2) : "") +
                " twice";
@@ -1548,13 +1585,20 @@ std::string FaultInOurWords(const xmlError& error)
                " twice";
     case XML_ERR_COMMENT_NOT_FINISHED:
     case XML_ERR_HYPHEN_IN_COMMENT:
+        if (TooLong(error))
+            return "a comment is longer than the readers take (10 000 000 characters)";
         return "a comment is not closed by -->, or holds --";
     case XML_ERR_CDATA_NOT_FINISHED:
+        if (TooLong(error))
+            return "a CDATA section is longer than the readers take (10 000 000 characters)";
         return "a CDATA section is not closed by ]]>";
     case XML_ERR_MISPLACED_CDATA_END:
         return "the text holds ]]>: write it as ]]&gt;";
-    case XML_ERR_PI_NOT_STARTED:
     case XML_ERR_PI_NOT_FINISHED:
+        if (TooLong(error))
+            return "a processing instruction is longer than the readers take (10 000 000 characters)";
+        [[fallthrough]];
+    case XML_ERR_PI_NOT_STARTED:
     case XML_ERR_RESERVED_XML_NAME:
     case XML_ERR_XMLDECL_NOT_STARTED:
     case XML_ERR_XMLDECL_NOT_FINISHED:
@@ -1573,7 +1617,6 @@ std::string FaultInOurWords(const xmlError& error)
     case XML_ERR_LTSLASH_REQUIRED:
     case XML_ERR_LT_REQUIRED:
     case XML_ERR_SPACE_REQUIRED:
-    case XML_ERR_NAME_REQUIRED:
     case XML_ERR_NAME_TOO_LONG:
         return "a tag is not written right (a name, blanks between attributes, the closing '>')";
     case XML_ERR_NS_DECL_ERROR:
@@ -1583,6 +1626,10 @@ std::string FaultInOurWords(const xmlError& error)
     case XML_NS_ERR_UNDEFINED_NAMESPACE:
         return "the prefix " + Quoted(error.str1) + " is bound to no namespace";
     case XML_NS_ERR_QNAME:
+        // "ov:1Bo": what follows the prefix is no name.
+        if (error.message && std::strstr(error.message, "Failed to parse QName"))
+            return "a name after a prefix is not a name XML allows (it begins with a letter or '_')";
+        return "a name holds a colon that does not separate a prefix";
     case XML_NS_ERR_COLON:
         return "a name holds a colon that does not separate a prefix";
     case XML_ERR_NO_MEMORY:
@@ -1633,7 +1680,7 @@ xmlSAXHandler MakeHandler()
     sax.entityDecl = OnEntityDecl;
     sax.attributeDecl = xmlSAX2AttributeDecl;
     sax.elementDecl = xmlSAX2ElementDecl;
-    sax.getEntity = xmlSAX2GetEntity;
+    sax.getEntity = OnGetEntity;
     sax.getParameterEntity = xmlSAX2GetParameterEntity;
     sax.resolveEntity = OnResolveEntity;
     sax.startElementNs = OnStartElement;
@@ -1657,12 +1704,46 @@ bool AsciiCompatible(const std::string& input)
     return !((b0 == 0xFE && b1 == 0xFF) || (b0 == 0xFF && b1 == 0xFE) || b0 == 0 || b1 == 0);
 }
 
+bool HasByteOrderMark(const std::string& input)
+{
+    return input.compare(0, 3, "\xEF\xBB\xBF") == 0 || input.compare(0, 2, "\xFF\xFE") == 0 ||
+           input.compare(0, 2, "\xFE\xFF") == 0;
+}
+
+// The same in UTF-16 (by its mark, else by where its first NUL byte
+// stands), a unit at a time; a text in another form is left as it is.
+const std::string* WithCountedWideLineEnds(const std::string& input, std::string& copy)
+{
+    const auto b0 = static_cast<unsigned char>(input[0]);
+    const auto b1 = static_cast<unsigned char>(input[1]);
+    const bool little = (b0 == 0xFF && b1 == 0xFE) || (b0 != 0 && b1 == 0);
+    const bool big = (b0 == 0xFE && b1 == 0xFF) || (b0 == 0 && b1 != 0);
+    if (little == big || input.size() % 2 != 0)
+        return &input;
+    const size_t low = little ? 0 : 1; // of a unit, the byte an ASCII character stands in
+    const auto isUnit = [&](size_t at, char c) { return input[at + low] == c && input[at + 1 - low] == '\0'; };
+    copy.clear();
+    copy.reserve(input.size());
+    for (size_t i = 0; i < input.size(); i += 2) {
+        if (!isUnit(i, '\r')) {
+            copy.append(input, i, 2);
+            continue;
+        }
+        copy += little ? std::string("\n\0", 2) : std::string("\0\n", 2);
+        if (i + 3 < input.size() && isUnit(i + 2, '\n'))
+            i += 2;
+    }
+    return &copy;
+}
+
 // libxml2 reads a lone carriage return as a line end but does not count it
 // as one; the copy it reads has line feeds instead, which read the same.
 const std::string* WithCountedLineEnds(const std::string& input, std::string& copy)
 {
-    if (input.find('\r') == std::string::npos || !AsciiCompatible(input))
+    if (input.find('\r') == std::string::npos)
         return &input;
+    if (!AsciiCompatible(input))
+        return WithCountedWideLineEnds(input, copy);
     copy.clear();
     copy.reserve(input.size());
     for (size_t i = 0; i < input.size(); ++i) {
@@ -2156,6 +2237,7 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
         p.idsOnce = resolveReferences;
         p.typeRenamed = RenamedPrefix(renamings, "ovt");
         p.lineMap = lineMap;
+        p.expansionLimit = 16 * source->size() + (1u << 20);
     };
     setUp(pass);
     // The scanner reads the common text; whatever it does not read, libxml2
@@ -2204,7 +2286,11 @@ bool Conform(const std::string& input, ConformedText& out, bool resolveReference
         pass.parser = parser;
         pass.taken = taken.empty() ? nullptr : &taken;
         parser->_private = &pass;
-        xmlCtxtUseOptions(parser, XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_DTDATTR | XML_PARSE_NOCDATA);
+        // A byte-order mark says what the text is in: a declaration that
+        // names another encoding is passed over (libxml2 would switch to it
+        // after the mark), as the code views and Tabulon read such a text.
+        const int byMark = HasByteOrderMark(parsed) ? XML_PARSE_IGNORE_ENC : 0;
+        xmlCtxtUseOptions(parser, XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_DTDATTR | XML_PARSE_NOCDATA | byMark);
 
         {
             const QuietDecoding quiet(pass);

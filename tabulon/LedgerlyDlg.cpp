@@ -339,14 +339,18 @@ LRESULT CLedgerlyDlg::OnHandOver(WPARAM, LPARAM)
 
 bool CLedgerlyDlg::LoadReport(const CString& path)
 {
-    CString text;
+    ReportAsRead read;
     // A file that cannot be read is skipped without a message.
-    if (!ReadReportFile(path, text))
+    if (!ReadReportFile(path, read))
         return false;
     // Named after its file, in the close question and as the save dialog's
     // proposal (a report loaded without a name would be "报表N"); still a
     // new report, saved through the save dialog, which starts at the file.
-    m_designer.LoadFromText(text, ReportFileName(path), true);
+    m_designer.LoadFromText(read.text, ReportFileName(path), true);
+    // Bytes that did not decode are written back as read wherever the user
+    // did not type.
+    if (!read.bytes.empty())
+        m_designer.SetCurrentWriter([read](const CString& text) { return ReportBytesToWrite(read, text); });
     m_designer.ProposeSavePath(path);
     return true;
 }

@@ -63,7 +63,8 @@ void CDlgDataViewCode::OnOK()
         return context->m_pfnSave(this, context->m_pHostContext, context->m_pHostValue, context->m_strConnectionName,
                                   xml, error);
     };
-    const int result = SaveThroughHost(this, context->m_pfnSave != nullptr, xml, m_readsBack, callHost);
+    const int result =
+        SaveThroughHost(this, context->m_pfnSave != nullptr, xml, m_readsBack, callHost, EditsKeptIn::CodeView);
     if (result <= 0)
         return;
     m_strXml = xml;

@@ -233,6 +233,17 @@ constexpr StringId IDS_READ_BACK_NOT_CLOSED{9145};
 // Our own: names of tables or views a host listed held characters XML
 // cannot hold.
 constexpr StringId IDS_HOST_TABLES_FITTED{9146};
+// Our own: where the edits of a save refused as above stay (the designer, or
+// the code view, whose 取消 drops them), and the reader's reasons in words.
+constexpr StringId IDS_EDITS_STAY_IN_DESIGNER{9171};
+constexpr StringId IDS_EDITS_STAY_IN_CODE_VIEW{9172};
+constexpr StringId IDS_READ_BACK_NOT_XML{9173};
+constexpr StringId IDS_READ_BACK_NOT_NAMESPACE_XML{9174};
+constexpr StringId IDS_READ_BACK_OUTSIDE_ROOT{9175};
+constexpr StringId IDS_READ_BACK_BAD_CHARACTER{9176};
+constexpr StringId IDS_READ_BACK_BARE_AMPERSAND{9177};
+constexpr StringId IDS_READ_BACK_BAD_TAG{9178};
+constexpr StringId IDS_READ_BACK_ROOT_NOT_CLOSED{9179};
 
 // The expression editor
 constexpr DialogId IDD_DATA_CONTROL_JUEL{2097};

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 #include "platform/core/SystemErrorText.h"
@@ -37,6 +38,8 @@ struct ReportDocument {
     // file it was read from.
     QString proposedPath;
     bool modified = false;
+    // How its text becomes the file's bytes, where not as UTF-8.
+    std::function<std::string(const CString& text)> toBytes;
 };
 
 class ReportDesignerWidget : public QWidget {
@@ -189,11 +192,10 @@ ReportDesignerWidget* Designer(const CWnd* wnd)
     return dynamic_cast<ReportDesignerWidget*>(wnd->GetWidget());
 }
 
-// Writes the report as UTF-8; false with the reason a person reads.
-bool WriteUtf8(const QString& path, const QString& text, CString& reason)
+// Writes the report's bytes; false with the reason a person reads.
+bool WriteBytes(const QString& path, const QByteArray& bytes, CString& reason)
 {
     QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
     errno = 0;
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
@@ -289,7 +291,13 @@ bool CReportDesignerCtrl::SaveCurrent()
         path = ToQString(dialog.GetPathName());
     }
     CString reason;
-    if (!WriteUtf8(path, designer->documents[index].text, reason)) {
+    const ReportDocument& saved = designer->documents[index];
+    QByteArray bytes = saved.text.toUtf8();
+    if (saved.toBytes) {
+        const std::string written = saved.toBytes(FromQString(saved.text));
+        bytes = QByteArray(written.data(), static_cast<qsizetype>(written.size()));
+    }
+    if (!WriteBytes(path, bytes, reason)) {
         // Said here, as the report stays open and unsaved: the owner learns
         // only that the save failed.
         CString message;
@@ -335,6 +343,13 @@ bool CReportDesignerCtrl::LoadFromText(const CString& text, const CString& name,
     designer->tabs->setCurrentIndex(index);
     designer->ShowDocument(index);
     return true;
+}
+
+void CReportDesignerCtrl::SetCurrentWriter(std::function<std::string(const CString& text)> toBytes)
+{
+    auto* designer = Designer(this);
+    if (designer && designer->current >= 0)
+        designer->documents[static_cast<size_t>(designer->current)].toBytes = std::move(toBytes);
 }
 
 bool CReportDesignerCtrl::CloseCurrent()

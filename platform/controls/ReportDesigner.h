@@ -41,7 +41,9 @@
 // (the two option groups, here OptionGroup(1) and OptionGroup(2)), 14
 // (GetApplicationName); operation 5 of its second interface is Prepare.
 
+#include <functional>
 #include <map>
+#include <string>
 
 #include "platform/core/CString.h"
 #include "platform/ui/Wnd.h"
@@ -119,6 +121,9 @@ public:
     // empty), not modified and without a path; `asNew` is kept for the
     // caller's sake. True.
     bool LoadFromText(const CString& text, const CString& name, bool asNew);
+    // How the current document's text becomes the bytes its saves write
+    // (UTF-8 unless set): a report that keeps bytes as read says so here.
+    void SetCurrentWriter(std::function<std::string(const CString& text)> toBytes);
     // Closes the current document without saving; false when there is none.
     bool CloseCurrent();
     // Closes every document without saving. True.

@@ -281,6 +281,91 @@ def strict_bit_lists(g, args):
     return sorted(name for name, bits in g.enums.items() if bits)
 
 
+# A bit list that nothing in the system sets or reads is written back as it
+# was read: in its order, a name repeated as often as it was (its bits alone
+# cannot tell "Style Post" from "Post Style"). The value holds the set in
+# its low five bits, as the table has it, and above them the names in the
+# order read, three bits a name (its place in the table, from 1), for up to
+# eight names; a longer list keeps its set alone, written in table order.
+
+ORDERED_BITS = """
+// Reads a bit list as loomer_code_bits_strict does, keeping the order of
+// its names above the set (see the table's mend).
+static int loomer_code_bits_ordered(struct soap *soap, const struct soap_code_map *map, const char *s, LONG64 *bits)
+{
+	LONG64 set = 0, order = 0;
+	int count = 0;
+	while (*s)
+	{	while (*s == ' ' || *s == '\\t' || *s == '\\r' || *s == '\\n')
+			s++;
+		const char *t = s;
+		while (*t && *t != ' ' && *t != '\\t' && *t != '\\r' && *t != '\\n')
+			t++;
+		if (t == s)
+			break;
+		int i = 0;
+		while (map[i].string && !(strlen(map[i].string) == (size_t)(t - s) && !strncmp(map[i].string, s, t - s)))
+			i++;
+		if (!map[i].string || i >= 7)
+			return soap->error = SOAP_TYPE;
+		set |= map[i].code;
+		if (count < 8)
+			order |= (LONG64)(i + 1) << (3 * count);
+		count++;
+		s = t;
+	}
+	*bits = set | (count <= 8 ? order << 5 : 0);
+	return SOAP_OK;
+}
+
+// Writes a bit list read by loomer_code_bits_ordered in the order read; one
+// without an order as its table lists its names.
+static const char *loomer_code_list_ordered(struct soap *soap, const struct soap_code_map *map, LONG64 bits)
+{
+	LONG64 order = bits >> 5;
+	int entries = 0;
+	while (map[entries].string)
+		entries++;
+	if (!order)
+		return soap_code_list(soap, map, (long)(bits & 31));
+	size_t n = 0;
+	for (; order; order >>= 3)
+	{	const int i = (int)(order & 7) - 1;
+		if (i < 0 || i >= entries)
+			return soap_code_list(soap, map, (long)(bits & 31));
+		const size_t m = strlen(map[i].string);
+		if (n + m + 2 > sizeof(soap->tmpbuf))
+			break;
+		if (n)
+			soap->tmpbuf[n++] = ' ';
+		memcpy(soap->tmpbuf + n, map[i].string, m);
+		n += m;
+	}
+	soap->tmpbuf[n] = '\\0';
+	return soap->tmpbuf;
+}
+"""
+
+
+def touch_ordered_bits(g, name, args):
+    g.edit_function("soap_s2" + name, lambda body: replace_once(
+        body, "loomer_code_bits_strict(soap, soap_codes_%s, s, &bits)" % name,
+        "loomer_code_bits_ordered(soap, soap_codes_%s, s, &bits)" % name, "reader of " + name))
+    g.edit_function("soap_%s2s" % name, lambda body: replace_once(
+        body, "return soap_code_list(soap, soap_codes_%s, (long)n);" % name,
+        "return loomer_code_list_ordered(soap, soap_codes_%s, (LONG64)n);" % name, "writer of " + name))
+
+
+def finish_ordered_bits(g, args, places):
+    if places:
+        g.add_helper(ORDERED_BITS)
+
+
+@mend("ordered-bit-lists", touch_ordered_bits, finish_ordered_bits)
+def ordered_bit_lists(g, args):
+    return sorted(name for name in args if g.enums.get(name))
+
+
 # An enumeration code that the reader would refuse fails the write with the
 # type error, and a restricted integer outside its bounds or a restricted
 # text of another length (an "ov:Character" of two characters) with the

@@ -16,6 +16,8 @@ MENDS = {
         "empty-choice-holders",
         "blank-choice-holders",
         "strict-bit-lists",
+        # Nothing in the system sets or reads it: written back as read.
+        ("ordered-bit-lists", "ov__NormalConditionType_SearchType"),
         "enum-writers",
         "int-enums",
         "bounded-writers",

@@ -52,3 +52,21 @@ TEST(CodeViewText, DecodedTextReadsAsTheStoredOne)
     EXPECT_FALSE(DecodeStoredDocument("\xEF\xBB\xBF" + text, untouched));
     EXPECT_EQ("kept", untouched);
 }
+
+// A 16-bit text without mark or declaration is found by its NUL bytes: it
+// is shown as its text, not as 8-bit text with a NUL between letters.
+TEST(CodeViewText, SixteenBitTextWithoutMarkIsFoundByItsNulBytes)
+{
+    const std::string text = Document("销售订单");
+    const std::string withoutDeclaration = text.substr(text.find('\n') + 1);
+    for (const char* form : {"UTF-16LE", "UTF-16BE"}) {
+        SCOPED_TRACE(form);
+        const std::string declaration = std::string("<?xml version=\"1.0\" encoding=\"") + form + "\"?>\n";
+        const std::string stored = Encoded(text, form).substr(2 * declaration.size());
+        std::string decoded;
+        bool lossy = true;
+        ASSERT_TRUE(DecodeStoredDocument(stored, decoded, &lossy));
+        EXPECT_FALSE(lossy);
+        EXPECT_EQ(withoutDeclaration, decoded);
+    }
+}

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,30 @@ TEST(HostCatalogue, ViewColumnsTakeTheCommentsOfTheirSelectItems)
     EXPECT_EQ("客户名称", columns[1].caption);
     EXPECT_EQ("金额", columns[3].caption);
     EXPECT_FALSE(columns[0].primaryKey);
+}
+
+// A column's caption is the comment at the end of its line: "--" inside a
+// quoted text or name begins none.
+TEST(HostCatalogue, CaptionIsTheCommentOutsideQuotes)
+{
+    const struct {
+        const char* line;
+        const char* caption;
+    } cases[] = {
+        {"memo TEXT DEFAULT '--', -- 备注", "备注"},
+        {"memo TEXT DEFAULT 'it''s -- x', -- 备注", "备注"},
+        {"memo TEXT DEFAULT \"--\" -- 备注", "备注"},
+        {"memo TEXT, -- 备注 -- 二", "备注 -- 二"},
+        {"memo TEXT DEFAULT '--'", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::string sql = std::string("CREATE TABLE t (\nid INTEGER,\n") + c.line + "\n)";
+        const std::map<std::string, std::string> captions =
+            host::CaptionsFromCreateStatement(sql, false, {"id", "memo"});
+        const auto found = captions.find("memo");
+        EXPECT_EQ(c.caption, found == captions.end() ? std::string() : found->second);
+    }
 }
 
 TEST(HostCatalogue, TablesAndViewsAreListedAndUnknownTablesFail)
@@ -224,6 +250,38 @@ TEST(HostRepository, IndexNamesAndConnectionsAndIdsThatNameNoFile)
     EXPECT_EQ("", repository.DocumentPath("../etc/passwd"));
     EXPECT_EQ("", repository.DocumentPath(""));
     EXPECT_EQ(folder + "/qvd_orders.xml", repository.DocumentPath("qvd_orders"));
+}
+
+// An index as a Windows editor writes it (a UTF-8 mark, CR LF): its first id
+// is read without the mark, and a name set keeps the mark and every line end.
+TEST(HostRepository, IndexWithMarkAndCrLfKeepsThemWhenANameIsSet)
+{
+    const struct {
+        const char* name;
+        std::string stored;
+        const char* id; // set to "名"
+        std::string written;
+    } cases[] = {
+        {"a name changed", "\xEF\xBB\xBFqvd_customers\t客户\r\nqvd_orders\t订单\r\n", "qvd_customers",
+         "\xEF\xBB\xBFqvd_customers\t名\r\nqvd_orders\t订单\r\n"},
+        {"a name added", "\xEF\xBB\xBFqvd_customers\t客户\r\nqvd_orders\t订单\r\n", "qvct_new",
+         "\xEF\xBB\xBFqvd_customers\t客户\r\nqvd_orders\t订单\r\nqvct_new\t名\r\n"},
+        {"the last line without its end", "qvd_customers\t客户\r\nqvd_orders\t订单", "qvct_new",
+         "qvd_customers\t客户\r\nqvd_orders\t订单\r\nqvct_new\t名\r\n"},
+        {"LF kept", "# names\nqvd_customers\t客户\n", "qvd_customers", "# names\nqvd_customers\t名\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TemporaryFolder temporary;
+        const std::string index = temporary.Path() + "/index.txt";
+        std::ofstream(index, std::ios::binary) << c.stored;
+        const host::Repository repository(temporary.Path());
+        EXPECT_EQ("客户", repository.DisplayName("qvd_customers"));
+        std::string error;
+        ASSERT_TRUE(repository.SetDisplayName(c.id, "名", error)) << error;
+        std::ifstream file(index, std::ios::binary);
+        EXPECT_EQ(c.written, std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    }
 }
 
 // Runs at the same moment each add their name to the index; none is lost.

@@ -263,6 +263,13 @@ const std::vector<RefusedCase>& RefusedCases()
                      c = '\r';
              return t;
          }},
+        {"error after CR-only line ends in UTF-16", Text("&nbsp;"), 4,
+         [](std::string t) {
+             for (char& c : t)
+                 if (c == '\n')
+                     c = '\r';
+             return Encoded(t, "UTF-16LE", "\xFF\xFE");
+         }},
         {"unclosed root", Slots(), 6, [](const std::string& t) { return t.substr(0, t.rfind("</")); }},
         {"external entity", WithProlog("<!DOCTYPE ov:Orvex [<!ENTITY e SYSTEM \"/etc/passwd\">]>", "&e;"), 1},
         {"entity expansion without bound",
@@ -386,6 +393,12 @@ TEST(Conformance, OpenContentKeepsCommentsAndInstructions)
     EXPECT_EQ(metadata.format(plain).text, resolved.text);
 }
 
+// `text` with `inserted` before its root element.
+std::string Before(std::string text, const std::string& inserted)
+{
+    return text.insert(text.find("\n<"), inserted);
+}
+
 // What the XML parser finds wrong is said in our words, not in its own.
 TEST(Conformance, ParserFaultsAreSaidInOurWords)
 {
@@ -395,6 +408,15 @@ TEST(Conformance, ParserFaultsAreSaidInOurWords)
          "refer to each other in a loop"},
         {kind.document(Text("a&nbsp;b")), "the entity &nbsp; is not declared"},
         {kind.document(Text("a")) + "<ov:Orvex/>", "outside the root element"},
+        {Before(kind.document(Text("a")), "\nhello"), "there is text before the root element"},
+        {Before(kind.document(Text("a")), "\xEF\xBB\xBF"), "a byte-order mark, too, stands only at the very start"},
+        {kind.document(Text("a & b")), "a '&' does not begin a reference"},
+        {kind.document(Open("<ov:1Bo/>")), "a name after a prefix is not a name XML allows"},
+        {kind.document(Open("<!--" + std::string(10000001, 'x') + "-->")), "a comment is longer than the readers take"},
+        {kind.document(Text("<![CDATA[" + std::string(10000001, 'x') + "]]>")),
+         "a CDATA section is longer than the readers take"},
+        {kind.document(Open("<?pi " + std::string(10000001, 'x') + "?>")),
+         "a processing instruction is longer than the readers take"},
     };
     for (const auto& [given, says] : cases) {
         const Formatted read = kind.format(given);
@@ -904,6 +926,84 @@ TEST(Conformance, ExpansionAndLengthFaultsAreToldForWhatTheyAre)
     ASSERT_FALSE(loomer::schema::ConformDocument(longValue, read));
     EXPECT_EQ(3, read.errorLine) << read.error;
     EXPECT_NE(std::string::npos, read.error.find("an attribute value is longer than the readers take")) << read.error;
+}
+
+// A byte-order mark says what a text is in, whatever its declaration names
+// (what an editor that saves "with a mark" leaves of a document that
+// declared another encoding): it reads as the same text without the label.
+TEST(Conformance, ByteOrderMarkDecidesOverTheDeclaredEncoding)
+{
+    // `stored` (in `form`, declaring it) with its declaration naming `label`.
+    const auto labelled = [](std::string stored, const std::string& form, const std::string& label) {
+        const auto inForm = [&](const std::string& ascii) {
+            std::string wide;
+            for (const char c : ascii)
+                wide += form == "UTF-8"      ? std::string(1, c)
+                        : form == "UTF-16LE" ? std::string{c, '\0'}
+                                             : std::string{'\0', c};
+            return wide;
+        };
+        const std::string declared = inForm("encoding=\"" + form + "\"");
+        return stored.replace(stored.find(declared), declared.size(), inForm("encoding=\"" + label + "\""));
+    };
+    const struct {
+        const char* label;
+        const char* form; // what the text is in, after its mark
+        std::string mark;
+    } cases[] = {
+        {"GBK", "UTF-8", "\xEF\xBB\xBF"},     {"ISO-8859-1", "UTF-8", "\xEF\xBB\xBF"},
+        {"GB18030", "UTF-8", "\xEF\xBB\xBF"}, {"Shift_JIS", "UTF-8", "\xEF\xBB\xBF"},
+        {"GBK", "UTF-16LE", "\xFF\xFE"},      {"ISO-8859-1", "UTF-16BE", "\xFE\xFF"},
+        {"UTF-8", "UTF-16LE", "\xFF\xFE"},
+    };
+    for (const Kind& kind : Kinds()) {
+        const std::string text = kind.document(Both("客户"));
+        const Formatted plain = kind.format(text);
+        ASSERT_TRUE(plain.ok) << plain.text;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(kind.name) + ": " + c.form + " under " + c.label);
+            const std::string stored = labelled(Encoded(text, c.form, c.mark), c.form, c.label);
+            const Formatted read = kind.format(stored);
+            ASSERT_TRUE(read.ok) << read.text;
+            EXPECT_EQ(plain.text, read.text);
+        }
+    }
+}
+
+// One entity used over and over, in text or in attribute values, makes a
+// small text expand to far too much: refused at once, at the line of the
+// use, as entities used within entities are. A few uses read as ever.
+TEST(Conformance, EntityUsedOverAndOverIsRefusedAtOnce)
+{
+    const struct {
+        const char* name;
+        size_t length; // of the entity's text
+        int uses;
+        bool inAttributes;
+        bool refused;
+    } cases[] = {
+        {"in text", 2000, 2000, false, true},
+        {"in attribute values", 2000, 2000, true, true},
+        {"the code table's filter, 80 KB", 20000, 20000, false, true},
+        {"a few uses", 2000, 20, false, false},
+    };
+    const Kind& codeTable = Kinds()[1];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string uses;
+        for (int i = 0; i < c.uses; ++i)
+            uses += c.inAttributes ? "<p:Other xmlns:p=\"urn:p\" a=\"&e;\"/>" : "&e;";
+        Slots slots = Text(c.inAttributes ? "" : uses);
+        if (c.inAttributes)
+            slots.open = uses;
+        slots.prolog = "<!DOCTYPE ov:Orvex [<!ENTITY e \"" + std::string(c.length, 'x') + "\">]>";
+        const Formatted read = codeTable.format(codeTable.document(slots));
+        ASSERT_EQ(!c.refused, read.ok) << read.text.substr(0, 300);
+        if (!c.refused)
+            continue;
+        EXPECT_EQ(c.inAttributes ? 5 : 4, read.line) << read.text;
+        EXPECT_NE(std::string::npos, read.text.find("expand to far too much text")) << read.text;
+    }
 }
 
 // The scanner that reads the common document first reads exactly what

@@ -88,4 +88,36 @@ TEST(ReportText, FileNamesKeepTheirBytes)
     std::remove(path.c_str());
 }
 
+// A GB18030 report holding a byte that does not decode keeps that byte as
+// read wherever the user did not type; the rest is written as GB18030, and
+// reads back as the text saved. A report every byte of which decodes is
+// written as UTF-8.
+TEST(ReportText, BytesThatDoNotDecodeStayWhereTheUserDidNotType)
+{
+    using namespace std::string_literals;
+    const std::string stored = "\xB1\xA8\xB1\xED\t\x81-1\n\xB1\xA8"s; // 报表, a stray byte, 报
+    const ReportAsRead read = ReadReportBytes(stored);
+    ASSERT_EQ(CString(L"报表\t\uFFFD-1\n报"), read.text);
+    const struct {
+        const char* what;
+        const wchar_t* typed;
+        std::string written;
+    } cases[] = {
+        {"untouched", L"报表\t\uFFFD-1\n报", stored},
+        {"a letter typed at the end", L"报表\t\uFFFD-1\n报x", stored + "x"},
+        {"a letter typed at the start", L"x报表\t\uFFFD-1\n报", "x" + stored},
+        {"a character changed before the byte", L"报报\t\uFFFD-1\n报", "\xB1\xA8\xB1\xA8\t\x81-1\n\xB1\xA8"s},
+        {"a character changed after it", L"报表\t\uFFFD-2\n报", "\xB1\xA8\xB1\xED\t\x81-2\n\xB1\xA8"s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string written = ReportBytesToWrite(read, CString(c.typed));
+        EXPECT_EQ(c.written, written);
+        EXPECT_EQ(CString(c.typed), DecodeReportText(written));
+    }
+    const ReportAsRead clean = ReadReportBytes("\xB1\xA8\xB1\xED"s);
+    EXPECT_TRUE(clean.bytes.empty());
+    EXPECT_EQ("报表x", ReportBytesToWrite(clean, CString(L"报表x")));
+}
+
 } // namespace

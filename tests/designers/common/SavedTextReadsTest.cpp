@@ -126,3 +126,24 @@ TEST(SavedTextReads, ARefusalIsToldByItsElement)
                   RefusedSaveBox(c.text));
     }
 }
+
+// A code view's save that does not read is told in the designer's language,
+// and says that the edits are only in the view, which 取消 drops.
+TEST(SavedTextReads, ACodeViewsRefusalSaysTheEditsAreOnlyInTheView)
+{
+    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<ov:Orvex xmlns:ov=\"urn:loomerlib:documents\" version=\"1.0\">\n"
+                             "<ov:KnVolumeDataXmlCodeTable KnVolumeName=\"k\" FileName=\"f\" RegName=\"r\"/>\n"
+                             "</ov:Orvex>x";
+    MessageBoxHook boxes;
+    boxes.Answer(IDOK);
+    EXPECT_EQ(-1, SaveThroughHost(
+                      nullptr, true, text, ReadsBackAs(SavedKind::CodeTable), [](CString&) { return 1; },
+                      EditsKeptIn::CodeView));
+    ASSERT_EQ(1, boxes.Count());
+    EXPECT_EQ(
+        CString(
+            L"文档未保存：写出的文档不能被重新读取（第4行：文本不是格式正确的XML：根元素之外还有文本，或没有根元素）"
+            L"。\n所做的修改只保留在此视图中，按“取消”将丢失这些修改。"),
+        boxes.Last().text);
+}

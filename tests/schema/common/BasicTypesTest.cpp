@@ -81,9 +81,16 @@ INSTANTIATE_TEST_SUITE_P(
             "<ov:Condition SearchType=\"Post\">\n\t\t<ov:QueryString Name=\"a\" Value=\"1\"></ov:QueryString>\n\t\t"
             "<ov:QueryString Name=\"b\" Value=\"2\"></ov:QueryString>\n\t</ov:Condition>"},
         WriteCase{
-            "search type keeps every name apart",
+            "search type keeps every name apart, in the order read",
             "<ov:Condition SearchType=\"True Style QueryString StyleStartsWith Post\" IsPost=\"1\"/>",
-            "<ov:Condition SearchType=\"Post QueryString Style StyleStartsWith True\" IsPost=\"true\"></ov:Condition>"},
+            "<ov:Condition SearchType=\"True Style QueryString StyleStartsWith Post\" IsPost=\"true\"></ov:Condition>"},
+        WriteCase{"search type in the order read", "<ov:Condition SearchType=\"Style Post\"/>",
+                  "<ov:Condition SearchType=\"Style Post\"></ov:Condition>"},
+        WriteCase{"search type with a name twice", "<ov:Condition SearchType=\" Post  Style Post \"/>",
+                  "<ov:Condition SearchType=\"Post Style Post\"></ov:Condition>"},
+        WriteCase{"search type of nine names keeps its set",
+                  "<ov:Condition SearchType=\"True Post True Post True Post True Post Style\"/>",
+                  "<ov:Condition SearchType=\"Post Style True\"></ov:Condition>"},
         WriteCase{"search type StyleStartsWith alone", "<ov:Condition SearchType=\"StyleStartsWith\"/>",
                   "<ov:Condition SearchType=\"StyleStartsWith\"></ov:Condition>"},
         WriteCase{"empty search type", "<ov:Condition SearchType=\"\"/>",
