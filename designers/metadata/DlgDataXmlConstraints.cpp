@@ -180,7 +180,7 @@ void CDlgDataXmlConstraints::OnKindChanged()
         if (CConstraintsPage* page = PageOf(m_nKind))
             page->ClearValues();
     }
-    m_detours.Take(m_detours.KeyOf(m_nKind), left);
+    m_detours.Take(m_detours.KeyOf(m_nKind), left, CollectValues());
     if (m_pField)
         m_choices[m_pField->FieldName] = {1, index};
     m_nKind = kind;
@@ -190,11 +190,16 @@ void CDlgDataXmlConstraints::OnKindChanged()
     // A kind the run left shows what it held then. The kind of the rule as
     // read, picked in a later opening of a run that never left it here (an
     // earlier OK wrote another kind over it), shows that rule as read.
+    // A field the kind's values name is named as it is now, and only while
+    // the table still has it.
     OVDataXml::_ov__Field asRead;
-    if (const ConstraintValues* taken = m_detours.TakenFrom(m_detours.KeyOf(kind)))
-        ShowLeftValues(*taken);
-    else if (kind != m_nOpenedKind && m_pField && FieldAsRead(asRead) &&
-             InitialValidationChoice(asRead, m_nExistingDocument == 1, -1).kind == kind)
+    if (const auto* record = m_detours.RecordOf(m_detours.KeyOf(kind))) {
+        ConstraintValues values = record->left;
+        m_detours.GiveBack(m_detours.KeyOf(kind), values, ConstraintDetourMembers(),
+                           [this](const CString& id) { return HasFieldNamed(id); });
+        ShowLeftValues(values);
+    } else if (kind != m_nOpenedKind && m_pField && FieldAsRead(asRead) &&
+               InitialValidationChoice(asRead, m_nExistingDocument == 1, -1).kind == kind)
         ShowPageOf(asRead, kind);
     else
         ShowPage(kind);
@@ -224,6 +229,17 @@ void CDlgDataXmlConstraints::ShowLeftValues(const ConstraintValues& left)
         else
             m_pageNumeric.KeepLoadedBounds(CString(), CString());
     }
+}
+
+bool CDlgDataXmlConstraints::HasFieldNamed(const CString& id) const
+{
+    if (!m_pTable)
+        return false;
+    for (const OVDataXml::_ov__Field* field : m_pTable->Field) {
+        if (field && field->NickName == id.str())
+            return true;
+    }
+    return false;
 }
 
 ConstraintValues CDlgDataXmlConstraints::CollectValues()
