@@ -278,8 +278,17 @@ void CDlgDataDisplay::OnDisplayTypeChanged()
     const int left = display->DisplayType;
     ChooseDisplayType(*display, item, type, showsOthers);
     m_detours.Take(m_detours.KeyOf(left), held, *display);
-    if (m_detours.GiveBack(m_detours.KeyOf(display->DisplayType), *display, DisplayDetourMembers()) &&
-        m_typeChanges.changed)
+    // A member is compared as it stood when the user chose the type back,
+    // before the choice's own set back: what the record gives back over it
+    // replaces what the choice made of it.
+    const auto* record = m_detours.RecordOf(m_detours.KeyOf(display->DisplayType));
+    if (!record)
+        return ShowPanelOf(type);
+    for (const DetourMember<CDispay>& member : DisplayDetourMembers()) {
+        if (member.same(held, record->left))
+            member.copy(*display, record->held);
+    }
+    if (m_typeChanges.changed)
         m_typeChanges.left = *display;
     ShowPanelOf(type);
 }

@@ -86,8 +86,8 @@ std::string QueryRow(const std::string& lines, const char* ending)
 // dialogs.
 std::string SoftDelete(const std::string& lines, const char* ending)
 {
-    return "click 5007\n  dialog 2150\n  click 2053\n    dialog 2017\n" + lines + "    click " + ending +
-           "\n  click " + ending + "\n";
+    return "click 5007\n  dialog 2150\n  click 2053\n    dialog 2017\n" + lines + "    click " + ending + "\n  click " +
+           ending + "\n";
 }
 
 // 金额's list display played by `lines`, then OK.
