@@ -190,13 +190,12 @@ void CDlgDataXmlConstraints::OnKindChanged()
     // A kind the run left shows what it held then. The kind of the rule as
     // read, picked in a later opening of a run that never left it here (an
     // earlier OK wrote another kind over it), shows that rule as read.
-    // A field the kind's values name is named as it is now, and only while
-    // the table still has it.
+    // A field the kind's values name is named as it is now (a stored name
+    // no field has is given back as stored).
     OVDataXml::_ov__Field asRead;
     if (const auto* record = m_detours.RecordOf(m_detours.KeyOf(kind))) {
         ConstraintValues values = record->left;
-        m_detours.GiveBack(m_detours.KeyOf(kind), values, ConstraintDetourMembers(),
-                           [this](const CString& id) { return HasFieldNamed(id); });
+        m_detours.GiveBack(m_detours.KeyOf(kind), values, ConstraintDetourMembers());
         ShowLeftValues(values);
     } else if (kind != m_nOpenedKind && m_pField && FieldAsRead(asRead) &&
                InitialValidationChoice(asRead, m_nExistingDocument == 1, -1).kind == kind)
@@ -229,17 +228,6 @@ void CDlgDataXmlConstraints::ShowLeftValues(const ConstraintValues& left)
         else
             m_pageNumeric.KeepLoadedBounds(CString(), CString());
     }
-}
-
-bool CDlgDataXmlConstraints::HasFieldNamed(const CString& id) const
-{
-    if (!m_pTable)
-        return false;
-    for (const OVDataXml::_ov__Field* field : m_pTable->Field) {
-        if (field && field->NickName == id.str())
-            return true;
-    }
-    return false;
 }
 
 ConstraintValues CDlgDataXmlConstraints::CollectValues()

@@ -57,8 +57,6 @@ private:
     void ShowPage(int kind);
     // Whether leaving the current kind would drop something.
     bool CurrentKindHoldsValues();
-    // Whether the table has a field of the identifier `id`.
-    bool HasFieldNamed(const CString& id) const;
     ConstraintValues CollectValues();
     void RestoreOpenedKind();
     // After OK wrote the rule: a unique element made anew (it was `before`)
