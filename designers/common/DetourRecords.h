@@ -53,12 +53,14 @@ template <class C, class M> struct MemberClass<M C::*> {
 };
 } // namespace detour_detail
 
-// A plain member (`&Values::member`).
-template <auto Member> constexpr auto DetourMemberOf()
+// A plain member (`&Values::member`), or a member of a member
+// (`&Values::part, &Part::member`).
+template <auto Member, auto... Path> constexpr auto DetourMemberOf()
 {
     using Values = typename detour_detail::MemberClass<decltype(Member)>::Class;
-    DetourMember<Values> member{[](Values& to, const Values& from) { to.*Member = from.*Member; },
-                                [](const Values& a, const Values& b) { return a.*Member == b.*Member; }};
+    DetourMember<Values> member{
+        [](Values& to, const Values& from) { ((to.*Member).*....*Path) = ((from.*Member).*....*Path); },
+        [](const Values& a, const Values& b) { return ((a.*Member).*....*Path) == ((b.*Member).*....*Path); }};
     return member;
 }
 

@@ -266,10 +266,7 @@ void CDataXml::ForgetRead()
 {
     m_renames.clear();
     m_refusedNickNames.clear();
-    m_fieldDetours.clear();
-    m_treeRootDetours.Clear();
-    m_softDeleteDetours.Clear();
-    m_queryFieldDetours.Clear();
+    m_detours.Clear();
     m_readFields.clear();
     m_readOrder.clear();
     FreeReadCopy();
@@ -342,10 +339,7 @@ void CDataXml::ReadFields()
 {
     m_renames.clear();
     m_refusedNickNames.clear();
-    m_fieldDetours.clear();
-    m_treeRootDetours.Clear();
-    m_softDeleteDetours.Clear();
-    m_queryFieldDetours.Clear();
+    m_detours.Clear();
     m_readPageControls.clear();
     m_readFields.clear();
     m_readOrder.clear();
@@ -803,8 +797,10 @@ ov__ConstraintsType* CDataXml::ConstraintsAsRead(const _ov__Field& element)
 
 void CDataXml::NoteRename(const std::wstring& from, const std::wstring& to)
 {
-    if (!from.empty() && !to.empty() && from != to)
-        m_renames.emplace_back(from, to);
+    if (from.empty() || to.empty() || from == to)
+        return;
+    m_renames.emplace_back(from, to);
+    m_detours.Current().NoteRename(CString(from), CString(to));
 }
 
 std::wstring CDataXml::RenamedSinceRead(std::wstring id) const

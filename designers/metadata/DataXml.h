@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "designers/metadata/FieldDetours.h"
+#include "frame/SingleInstances.h"
 #include "model/Dispay.h"
 #include "model/XsdObject.h"
 #include "platform/core/CString.h"
@@ -105,21 +106,25 @@ public:
         const auto held = m_refusedNickNames.find(&element);
         return held == m_refusedNickNames.end() ? nullptr : &held->second;
     }
+    // What the designer's choices held at each value they left, kept for
+    // the whole run; a dialog opening works on a copy of them that reaches
+    // the run only when it and every dialog above end with OK.
+    DetourMemory<MetadataDetours>& Detours() { return m_detours; }
     // What the field editors' choices held at each value they left for the
-    // field, kept for the whole run, found by the field's element whatever
-    // it is named now.
-    FieldDetours& DetoursOf(const OVDataXml::_ov__Field& element) { return m_fieldDetours[&element]; }
+    // field, found by the field's element whatever it is named now.
+    FieldDetours& DetoursOf(const OVDataXml::_ov__Field& element) { return m_detours.Current().fields[&element]; }
     // The root parent code the table's tree held when the run left it
-    // without a field, kept for the whole run (CDlgDataXmlTreeSet).
-    DetourRecords<CString>& TreeRootDetours() { return m_treeRootDetours; }
+    // without a field (CDlgDataXmlTreeSet).
+    DetourRecords<CString>& TreeRootDetours() { return m_detours.Current().treeRoot; }
     // The delete value and flag the soft-delete setting showed when the run
-    // left a field for the empty entry, kept for the whole run
-    // (CDlgFakeDelField).
-    DetourRecords<std::pair<CString, bool>>& SoftDeleteDetours() { return m_softDeleteDetours; }
+    // left a field for the empty entry (CDlgFakeDelField).
+    DetourRecords<std::pair<CString, bool>>& SoftDeleteDetours() { return m_detours.Current().softDelete; }
     // The check boxes each field showed when a query row's field choice
-    // left it, by field name, kept for the whole run
-    // (CDlgDataXmlSearchConfig).
-    DetourRecords<QueryFieldChecks>& QueryFieldDetours() { return m_queryFieldDetours; }
+    // left it, by the field's element (CDlgDataXmlSearchConfig).
+    DetourRecords<QueryFieldChecks, const OVDataXml::_ov__Field*>& QueryFieldDetours()
+    {
+        return m_detours.Current().queryFields;
+    }
     // The field at `index` of the table as the document stored it; null for
     // a field the user added or when nothing was read.
     const DevicesForm::CFieldItem* FieldAsRead(size_t index);
@@ -333,11 +338,8 @@ private:
     // The host's display names of the linked forms and reports asked while
     // reading: a record made again gives the names the model was given.
     std::unordered_map<std::wstring, CString> m_readNames;
-    // The run's records of the field editors' choices (DetoursOf).
-    std::map<const OVDataXml::_ov__Field*, FieldDetours> m_fieldDetours;
-    DetourRecords<CString> m_treeRootDetours;
-    DetourRecords<std::pair<CString, bool>> m_softDeleteDetours;
-    DetourRecords<QueryFieldChecks> m_queryFieldDetours;
+    // The run's records of the designer's choices (Detours).
+    DetourMemory<MetadataDetours> m_detours;
     // The run's renames of field identifiers, in the order made.
     std::vector<std::pair<std::wstring, std::wstring>> m_renames;
     // The fields holding a refused identifier, with the one last accepted.
@@ -353,3 +355,12 @@ private:
     OVDataXml::_ov__Orvex* m_pRoot;
     DevicesForm::CDevicesForm* m_pForm = nullptr;
 };
+
+// Runs a dialog of the designer modally as one opening of the run's records
+// (CDataXml::Detours): what it records is the run's only when it and every
+// dialog above it end with OK.
+template <class Dialog> intptr_t DoModalInRun(Dialog& dialog)
+{
+    CDataXml* document = GetDataXml();
+    return DoModalOpening(document ? &document->Detours() : nullptr, dialog);
+}

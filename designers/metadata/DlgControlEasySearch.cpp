@@ -84,7 +84,7 @@ void CDlgControlEasySearch::DoDataExchange(CDataExchange* dx)
 void CDlgControlEasySearch::OnOK()
 {
     if (const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField())
-        GetDataXml()->DetoursOf(*element).hintKind = m_detours;
+        GetDataXml()->DetoursOf(*element).searchHintKind = m_detours;
     CDataCacheDialog::OnOK();
 }
 
@@ -93,7 +93,7 @@ BOOL CDlgControlEasySearch::OnInitDialog()
     m_bUpdating = true;
     CDataCacheDialog::OnInitDialog();
     if (const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField())
-        m_detours = GetDataXml()->DetoursOf(*element).hintKind;
+        m_detours = GetDataXml()->DetoursOf(*element).searchHintKind;
     const DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm);
     const bool hasPicker = field && !field->EasySearch.IsEmpty();
     GetDlgItem(IDC_SET_RELATED)->EnableWindow(hasPicker);
@@ -169,7 +169,7 @@ bool CDlgControlEasySearch::EditPairs(int mode, CString& summary)
     UpdateData(TRUE);
     CDlgDecoderGL dialog(this, m_pForm);
     dialog.m_nMode = mode;
-    if (dialog.DoModal() != IDOK)
+    if (DoModalInRun(dialog) != IDOK)
         return false;
     m_pForm->Copy(*dialog.GetEditedForm());
     // The pairs read the same after an edit as after reopening.

@@ -271,15 +271,25 @@ void CDlgDataDisplay::OnDisplayTypeChanged()
         return;
     const int type = static_cast<int>(m_comboDisplayType.GetItemData(item));
     const bool showsOthers = type != 0 && (ShowsStripOnly(type) || PanelDialogOf(type));
-    // The type left keeps what it held; the type chosen gives back what it
-    // held when the run last left it (ChooseDisplayType).
-    m_detours.Take(m_detours.KeyOf(display->DisplayType), *display);
+    // The type left keeps what it held and what choosing another type set
+    // it to; the type chosen gives back what it held when the run last left
+    // it, member by member, where nothing changed it since the reset.
+    const CDispay held = *display;
+    const int left = display->DisplayType;
     ChooseDisplayType(*display, item, type, showsOthers);
-    if (const CDispay* taken = m_detours.TakenFrom(m_detours.KeyOf(display->DisplayType))) {
-        CopyDisplayMembers(DisplayControl::Type, *display, *taken);
-        if (m_typeChanges.changed)
-            m_typeChanges.left = *display;
+    m_detours.Take(m_detours.KeyOf(left), held, *display);
+    // A member is compared as it stood when the user chose the type back,
+    // before the choice's own set back: what the record gives back over it
+    // replaces what the choice made of it.
+    const auto* record = m_detours.RecordOf(m_detours.KeyOf(display->DisplayType));
+    if (!record)
+        return ShowPanelOf(type);
+    for (const DetourMember<CDispay>& member : DisplayDetourMembers()) {
+        if (member.same(held, record->left))
+            member.copy(*display, record->held);
     }
+    if (m_typeChanges.changed)
+        m_typeChanges.left = *display;
     ShowPanelOf(type);
 }
 

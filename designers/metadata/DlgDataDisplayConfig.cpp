@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "designers/metadata/DataXml.h"
 #include "designers/metadata/DataXmlContext.h"
 #include "designers/metadata/DisplayEdits.h"
 #include "designers/metadata/DlgDataXmlDisplayOther.h"
@@ -469,7 +470,7 @@ void CDlgDataDisplayConfig::OnFormat()
         if (const CString* held = m_formatKinds->TakenFrom(DetourRecords<CString>::KeyOf(otherKind)))
             dialog.HoldFormat(otherKind, *held);
     }
-    if (dialog.DoModal() != IDOK)
+    if (DoModalInRun(dialog) != IDOK)
         return;
     if (choosesKind && dialog.GetChosenKind() != kind)
         m_formatKinds->Take(DetourRecords<CString>::KeyOf(kind), text);
@@ -488,6 +489,6 @@ void CDlgDataDisplayConfig::OnFormat()
 void CDlgDataDisplayConfig::OnOtherSettings()
 {
     CDlgDataXmlDisplayOther dialog(this, m_nPage, m_pForm);
-    if (dialog.DoModal() == IDOK)
+    if (DoModalInRun(dialog) == IDOK)
         m_pForm->Copy(*dialog.GetEditedForm());
 }

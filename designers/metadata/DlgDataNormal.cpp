@@ -488,31 +488,38 @@ void CDlgDataNormal::OnDataTypeChanged()
     const int code = static_cast<int>(m_comboDataType.GetItemData(index));
     if (code == m_nDataType)
         return;
-    // The type left keeps the length and the control kind it held; a type
-    // chosen back gives back what it held when the run left it, whatever a
-    // save (应用) in between dropped with another type.
+    // The type left keeps the length and the control kind it held. A type
+    // chosen back gives back the length it held when the run left it,
+    // whatever a save (应用) in between dropped with another type, and the
+    // kind only while the field still has the kind leaving gave it.
     auto& detours = GetDataXml()->DetoursOf(*m_pField).dataType;
-    const DevicesForm::CFieldItem* shown = ModelField();
-    detours.Take(detours.KeyOf(m_nDataType),
-                 {HeldLength(), shown ? std::optional<int>(shown->ControlType) : std::nullopt});
+    const int left = m_nDataType;
+    const FieldDetours::DataTypeHeld held{HeldLength(), ShownControlKind()};
     m_nDataType = code;
     MarkModified(TRUE, TRUE);
     m_pField->DataType = static_cast<ov__TkDataType>(code);
-    const FieldDetours::DataTypeHeld* taken = detours.TakenFrom(detours.KeyOf(code));
-    if (taken) {
-        m_pField->Length = nullptr;
-        if (taken->length)
-            *Allocated(m_soap, m_pField->Length, soap_new_unsignedInt) = *taken->length;
-    }
     if (DevicesForm::CFieldItem* field = ModelField())
         field->DataType = code;
     GetDataXmlContext()->GetCurrentFieldSetting().m_nControlType = ControlKindForDataType(code);
-    ShowLength(code == DevicesForm::DataTypeString);
-    if (m_pageControl.GetSafeHwnd()) {
+    if (m_pageControl.GetSafeHwnd())
         m_pageControl.FillControlTypes(code);
-        if (taken && taken->kind)
-            m_pageControl.GiveBackKind(*taken->kind);
+    detours.Take(detours.KeyOf(left), held, {held.length, ShownControlKind()});
+    if (const auto* record = detours.RecordOf(detours.KeyOf(code))) {
+        m_pField->Length = nullptr;
+        if (record->held.length)
+            *Allocated(m_soap, m_pField->Length, soap_new_unsignedInt) = *record->held.length;
+        FieldDetours::DataTypeHeld now{HeldLength(), ShownControlKind()};
+        detours.GiveBack(detours.KeyOf(code), now, DataTypeDetourMembers());
+        if (now.kind && now.kind != ShownControlKind() && m_pageControl.GetSafeHwnd())
+            m_pageControl.GiveBackKind(*now.kind);
     }
+    ShowLength(code == DevicesForm::DataTypeString);
+}
+
+std::optional<int> CDlgDataNormal::ShownControlKind() const
+{
+    const DevicesForm::CFieldItem* shown = ModelField();
+    return shown ? std::optional<int>(shown->ControlType) : std::nullopt;
 }
 
 void CDlgDataNormal::OnLengthChanged()

@@ -93,6 +93,8 @@ private:
     DevicesForm::CFieldItem* ModelField() const;
     void FillDataTypes(int code);
     // The length the save writes for the field; none for none.
+    // The control kind the field has now; none without a model field.
+    std::optional<int> ShownControlKind() const;
     std::optional<unsigned> HeldLength() const;
     // Shows or hides the length box; shown, it holds the field's length.
     void ShowLength(bool show);

@@ -1009,14 +1009,14 @@ bool CDlgDataXml::RunTableImport(CString& connection, CString& table)
 bool CDlgDataXml::RunQuerySettings(DevicesForm::CDevicesForm& form)
 {
     CDlgDataXmlSearch dialog(this, &form);
-    return dialog.DoModal() == IDOK;
+    return DoModalInRun(dialog) == IDOK;
 }
 
 bool CDlgDataXml::RunOtherSettings()
 {
     CDlgDataXmlOthSet dialog(this);
     dialog.SetDocument(m_soap, m_pRoot, GetTable());
-    return dialog.DoModal() == IDOK;
+    return DoModalInRun(dialog) == IDOK;
 }
 
 bool CDlgDataXml::FetchTableFields(const CString& connection, const CString& table)

@@ -1,5 +1,6 @@
 #include "designers/metadata/DlgDataXmlAdavced.h"
 
+#include "designers/metadata/DataXml.h"
 #include "designers/metadata/DlgControlEasySearch.h"
 #include "designers/metadata/DlgDataControlCheckbox.h"
 #include "designers/metadata/DlgDataControlCombo.h"
@@ -71,7 +72,7 @@ void CDlgDataXmlAdavced::OnShowWindow(BOOL show, UINT /*status*/)
 template <class Dialog> void CDlgDataXmlAdavced::RunOnCopy()
 {
     Dialog dialog(this, m_pForm);
-    if (dialog.DoModal() != IDOK)
+    if (DoModalInRun(dialog) != IDOK)
         return;
     MarkModified(TRUE, TRUE);
     m_pForm->Copy(*dialog.GetEditedForm());
@@ -116,7 +117,7 @@ void CDlgDataXmlAdavced::OnConstraints()
     dialog.SetDocument(m_soap, m_pTable, m_pField);
     dialog.SetExistingDocument(m_nExistingDocument);
     dialog.m_choices = m_choices;
-    if (dialog.DoModal() != IDOK)
+    if (DoModalInRun(dialog) != IDOK)
         return;
     m_choices = dialog.m_choices;
     MarkModified(TRUE, TRUE);

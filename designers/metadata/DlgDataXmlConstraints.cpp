@@ -180,7 +180,7 @@ void CDlgDataXmlConstraints::OnKindChanged()
         if (CConstraintsPage* page = PageOf(m_nKind))
             page->ClearValues();
     }
-    m_detours.Take(m_detours.KeyOf(m_nKind), left);
+    m_detours.Take(m_detours.KeyOf(m_nKind), left, CollectValues());
     if (m_pField)
         m_choices[m_pField->FieldName] = {1, index};
     m_nKind = kind;
@@ -190,11 +190,15 @@ void CDlgDataXmlConstraints::OnKindChanged()
     // A kind the run left shows what it held then. The kind of the rule as
     // read, picked in a later opening of a run that never left it here (an
     // earlier OK wrote another kind over it), shows that rule as read.
+    // A field the kind's values name is named as it is now (a stored name
+    // no field has is given back as stored).
     OVDataXml::_ov__Field asRead;
-    if (const ConstraintValues* taken = m_detours.TakenFrom(m_detours.KeyOf(kind)))
-        ShowLeftValues(*taken);
-    else if (kind != m_nOpenedKind && m_pField && FieldAsRead(asRead) &&
-             InitialValidationChoice(asRead, m_nExistingDocument == 1, -1).kind == kind)
+    if (const auto* record = m_detours.RecordOf(m_detours.KeyOf(kind))) {
+        ConstraintValues values = record->left;
+        m_detours.GiveBack(m_detours.KeyOf(kind), values, ConstraintDetourMembers());
+        ShowLeftValues(values);
+    } else if (kind != m_nOpenedKind && m_pField && FieldAsRead(asRead) &&
+               InitialValidationChoice(asRead, m_nExistingDocument == 1, -1).kind == kind)
         ShowPageOf(asRead, kind);
     else
         ShowPage(kind);

@@ -1,5 +1,6 @@
 #include "designers/metadata/DlgDataXmlDisplay.h"
 
+#include "designers/metadata/DataXml.h"
 #include "designers/metadata/DisplayEdits.h"
 #include "designers/metadata/DlgDataDisplay.h"
 #include "designers/metadata/DlgDataDisplayDetail.h"
@@ -244,7 +245,7 @@ void CDlgDataXmlDisplay::OnColumnsChanged()
 template <class Dialog> void CDlgDataXmlDisplay::RunDisplaySettings()
 {
     Dialog dialog(this, m_pForm);
-    if (dialog.DoModal() != IDOK)
+    if (DoModalInRun(dialog) != IDOK)
         return;
     MarkModified(TRUE, TRUE);
     m_pForm->Copy(*dialog.GetEditedForm());

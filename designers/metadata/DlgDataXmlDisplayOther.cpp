@@ -388,7 +388,7 @@ void CDlgDataXmlDisplayOther::OnWindowSize()
     CDlgDisplayHrefDlgConfig dialog(this);
     dialog.m_strWidth = display->DialogWidth;
     dialog.m_strHeight = display->DialogHeight;
-    if (dialog.DoModal() != IDOK)
+    if (DoModalInRun(dialog) != IDOK)
         return;
     display->DialogWidth = dialog.m_strWidth;
     display->DialogHeight = dialog.m_strHeight;
@@ -401,14 +401,14 @@ void CDlgDataXmlDisplayOther::OnCustomLink()
         return;
     CDlgCustomUrl dialog(this, m_pForm);
     dialog.m_setting = display->LinkSetting;
-    if (dialog.DoModal() == IDOK)
+    if (DoModalInRun(dialog) == IDOK)
         display->LinkSetting = dialog.m_setting;
 }
 
 void CDlgDataXmlDisplayOther::OnAdvanced()
 {
     CDlgDisplayAdavced dialog(this, m_nPage, m_pForm, true);
-    if (dialog.DoModal() == IDOK)
+    if (DoModalInRun(dialog) == IDOK)
         m_pForm->Copy(*dialog.GetEditedForm());
 }
 

@@ -107,9 +107,14 @@ void CDlgDataXmlOthSet::OnSoftDelete()
     dialog.SetTable(m_pTable);
     dialog.SetSetting(m_settings.softDelete);
     dialog.SetReadSetting(ReadSettings().softDelete);
+    // The dialog's records are its opening's: the run's only when this
+    // dialog too ends with OK.
+    DetourMemory<MetadataDetours>::Opening opening(GetDataXml()->Detours());
     dialog.SetValueDetours(&GetDataXml()->SoftDeleteDetours());
-    if (dialog.DoModal() == IDOK)
-        m_settings.softDelete = dialog.GetSetting();
+    if (dialog.DoModal() != IDOK)
+        return;
+    opening.Keep();
+    m_settings.softDelete = dialog.GetSetting();
 }
 
 void CDlgDataXmlOthSet::OnTree()
@@ -120,9 +125,12 @@ void CDlgDataXmlOthSet::OnTree()
     dialog.SetFields(FieldsWithPlainCaption(m_pTable));
     dialog.SetSetting(m_settings.tree);
     dialog.SetReadSetting(ReadSettings().tree);
+    DetourMemory<MetadataDetours>::Opening opening(GetDataXml()->Detours());
     dialog.SetRootDetours(&GetDataXml()->TreeRootDetours());
-    if (dialog.DoModal() == IDOK)
-        m_settings.tree = dialog.GetSetting();
+    if (dialog.DoModal() != IDOK)
+        return;
+    opening.Keep();
+    m_settings.tree = dialog.GetSetting();
 }
 
 void CDlgDataXmlOthSet::OnOK()

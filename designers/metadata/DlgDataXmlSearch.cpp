@@ -142,7 +142,7 @@ DevicesForm::CFieldItem* CDlgDataXmlSearch::ApplyChoice(const CDlgDataXmlSearchC
 void CDlgDataXmlSearch::OnAdd()
 {
     CDlgDataXmlSearchConfig dialog(this, m_pForm);
-    if (dialog.DoModal() != IDOK)
+    if (DoModalInRun(dialog) != IDOK)
         return;
     // The rows follow the table's field order, the order the query form
     // takes and a reopened dialog lists them in.
@@ -173,7 +173,7 @@ void CDlgDataXmlSearch::OnGridEvent(long kind, long row, long column)
     dialog.m_strEndDefault = edited->QueryEndDefaultValue.Text;
     dialog.m_bEndParse = edited->QueryEndDefaultValue.NeedParse ? 1 : 0;
     dialog.m_bEndSqlGuard = edited->QueryEndDefaultValue.SQLInject ? 1 : 0;
-    if (dialog.DoModal() != IDOK)
+    if (DoModalInRun(dialog) != IDOK)
         return;
 
     const DevicesForm::CFieldItem* chosen = ApplyChoice(dialog);

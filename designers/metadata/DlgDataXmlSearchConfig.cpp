@@ -197,8 +197,11 @@ void CDlgDataXmlSearchConfig::OnFieldChanged()
     UpdateData(TRUE);
     // What the field being left shows is what it shows again when the user
     // comes back to it in the run, in this opening or a later one.
-    DetourRecords<Left>& detours = GetDataXml()->QueryFieldDetours();
-    detours.Take(m_strFieldName, {m_bNotInList, m_bRange});
+    // The records are the field's, whatever it is named now: a field that
+    // took a name another field had starts as a plain run.
+    auto& detours = GetDataXml()->QueryFieldDetours();
+    if (const OVDataXml::_ov__Field* left = ElementOfField(m_pForm, ChosenField()))
+        detours.Take(left, {m_bNotInList, m_bRange});
     const int index = m_comboField.GetCurSel();
     if (index >= 0) {
         if (auto* field = static_cast<DevicesForm::CFieldItem*>(m_comboField.GetItemDataPtr(index)))
@@ -207,7 +210,8 @@ void CDlgDataXmlSearchConfig::OnFieldChanged()
     ApplyRangeCapability();
     ApplyHiddenField(false);
     std::optional<Left> back;
-    if (const Left* left = detours.TakenFrom(m_strFieldName))
+    const OVDataXml::_ov__Field* chosen = ElementOfField(m_pForm, ChosenField());
+    if (const Left* left = chosen ? detours.TakenFrom(chosen) : nullptr)
         back = *left;
     else
         back = QueriedAsRead();

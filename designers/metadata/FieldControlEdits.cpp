@@ -264,10 +264,9 @@ DevicesForm::CFieldItem* CurrentFieldOf(DevicesForm::CDevicesForm* form)
     return form ? form->m_MainTable.m_Meta.GetCurrentField() : nullptr;
 }
 
-const CFieldItem* FieldAsReadOf(const DevicesForm::CDevicesForm* form, const CFieldItem* field)
+const OVDataXml::_ov__Field* ElementOfField(const DevicesForm::CDevicesForm* form, const CFieldItem* field)
 {
-    CDataXml* document = GetDataXml();
-    if (!form || !field || !document || !GetDataXmlContext())
+    if (!form || !field || !GetDataXmlContext())
         return nullptr;
     const auto& fields = form->m_MainTable.m_Meta.m_vecFields;
     const OVDataXml::_ov__Table* table = GetDataXmlContext()->GetTable();
@@ -286,9 +285,16 @@ const CFieldItem* FieldAsReadOf(const DevicesForm::CDevicesForm* form, const CFi
     const bool same =
         element->FieldName == field->Name.str() || element->NickName == field->NickName.str() ||
         (field == form->m_MainTable.m_Meta.GetCurrentField() && element == GetDataXmlContext()->FindCurrentField());
-    if (!same || !document->StoredField(*element))
+    return same ? element : nullptr;
+}
+
+const CFieldItem* FieldAsReadOf(const DevicesForm::CDevicesForm* form, const CFieldItem* field)
+{
+    CDataXml* document = GetDataXml();
+    const OVDataXml::_ov__Field* element = ElementOfField(form, field);
+    if (!document || !element || !document->StoredField(*element))
         return nullptr;
-    return document->FieldAsRead(index);
+    return document->FieldAsRead(static_cast<size_t>(field - &form->m_MainTable.m_Meta.m_vecFields.front()));
 }
 
 const CFieldItem* CurrentFieldAsRead(DevicesForm::CDevicesForm* form)

@@ -136,6 +136,10 @@ class CDevicesForm;
 }
 // The current field of a form's main table; null when none is current.
 DevicesForm::CFieldItem* CurrentFieldOf(DevicesForm::CDevicesForm* form);
+// The element of the table that is `field` of `form` (the document's form
+// or a copy of it), whatever either is named now; null when none is.
+const OVDataXml::_ov__Field* ElementOfField(const DevicesForm::CDevicesForm* form,
+                                            const DevicesForm::CFieldItem* field);
 // A field of a form as the document stored it, found by the field's element
 // however the field is named now; null for a field the user added, for a
 // form that is not the document's, or when nothing was read.

@@ -1,5 +1,7 @@
 #include "designers/metadata/FieldMemberOwners.h"
 
+#include <vector>
+
 using DevicesForm::CDispay;
 using DevicesForm::CFieldItem;
 
@@ -65,6 +67,17 @@ const DisplayMember kDisplayMembers[] = {
 };
 
 } // namespace
+
+DetourTable<CDispay> DisplayDetourMembers()
+{
+    static const std::vector<DetourMember<CDispay>> members = [] {
+        std::vector<DetourMember<CDispay>> all;
+        for (const DisplayMember& member : kDisplayMembers)
+            all.push_back({member.copy, member.same});
+        return all;
+    }();
+    return members;
+}
 
 void CopyDisplayMembers(DisplayControl owner, CDispay& to, const CDispay& from)
 {

@@ -5,6 +5,7 @@
 // other controls own keep the run's edits. Every "back to as shown" and
 // "back to as read" of the field editors restores by these lists.
 
+#include "designers/common/DetourRecords.h"
 #include "designers/metadata/FieldControlEdits.h"
 #include "model/Dispay.h"
 
@@ -24,6 +25,10 @@ enum class DisplayControl {
     // The element, its CSS class and style, the format expression (高级设置).
     Advanced,
 };
+
+// Every member of the display record, for a choice's memory: on the list
+// page a type change resets them all.
+DetourTable<DevicesForm::CDispay> DisplayDetourMembers();
 
 // Copies the members `owner` owns from `from` into `to`.
 void CopyDisplayMembers(DisplayControl owner, DevicesForm::CDispay& to, const DevicesForm::CDispay& from);

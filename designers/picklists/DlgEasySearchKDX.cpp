@@ -321,17 +321,9 @@ void CDlgEasySearchKDX::OnPick()
         return;
     if (id.Compare(m_strMetadataId) == 0)
         return;
-    if (list) {
-        if (!m_strMetadataId.IsEmpty())
-            m_detours.Take(m_strMetadataId, TakeMetadata(*list));
-        // Chosen back: what the metadata held when the page left it comes
-        // back, as it stood then.
-        if (const TakenMetadata* taken = m_detours.TakenFrom(id)) {
-            const TakenMetadata values = *taken;
-            GiveBackMetadata(*list, values);
-            return;
-        }
-    }
+    const std::optional<TakenMetadata> held =
+        list && !m_strMetadataId.IsEmpty() ? std::optional<TakenMetadata>(TakeMetadata(*list)) : std::nullopt;
+    const CString left = m_strMetadataId;
     m_strMetadataId = id;
     m_editName.SetWindowText(name);
     // Another document, of the owner the host hands over.
@@ -340,9 +332,10 @@ void CDlgEasySearchKDX::OnPick()
         list->KnVolumeName.clear();
     }
     LoadFields(id);
-    // Sort, filter condition and count start anew on other metadata; the
-    // filter's flags and the text it stands for when empty ("EmptyMarco"),
-    // the short-code field and the data right, with all it holds, stay.
+    // Sort, filter condition and count start anew on other metadata, and
+    // the tree's first three fields; the filter's flags and the text it
+    // stands for when empty ("EmptyMarco"), the short-code field, the tree's
+    // other settings and the data right, with all it holds, stay.
     if (list) {
         list->OrderBy = nullptr;
         list->TopCount = nullptr;
@@ -353,8 +346,47 @@ void CDlgEasySearchKDX::OnPick()
     m_values.leafOnly = false;
     m_checkLeafOnly.SetCheck(BST_UNCHECKED);
     FillTreeLists(true);
+    if (list && held) {
+        m_detours.Take(left, *held, TakeMetadata(*list));
+        // Chosen back: what choosing other metadata cleared comes back as
+        // it stood then, where nothing changed it since.
+        TakenMetadata now = TakeMetadata(*list);
+        if (m_detours.GiveBack(id, now, MetadataResets()))
+            GiveBackMetadata(*list, now);
+    }
     ShowNoTreeWarning();
     MarkParentModified();
+}
+
+namespace {
+
+// One of the tree's texts of what choosing metadata resets.
+template <class Taken, int Index> DetourMember<Taken> TreeTextOf()
+{
+    return {[](Taken& to, const Taken& from) { to.values.SetTreeText(Index, from.values.TreeText(Index)); },
+            [](const Taken& a, const Taken& b) { return a.values.TreeText(Index) == b.values.TreeText(Index); }};
+}
+
+} // namespace
+
+DetourTable<CDlgEasySearchKDX::TakenMetadata> CDlgEasySearchKDX::MetadataResets()
+{
+    using Taken = TakenMetadata;
+    using Values = EasySearchPageValues;
+    static const DetourMember<Taken> members[] = {
+        DetourMemberOf<&Taken::owner>(),
+        DetourMemberOf<&Taken::orderBy>(),
+        DetourMemberOf<&Taken::topCount>(),
+        DetourMemberOf<&Taken::values, &Values::sort>(),
+        DetourMemberOf<&Taken::values, &Values::filter>(),
+        DetourMemberOf<&Taken::values, &Values::topCount>(),
+        DetourMemberOf<&Taken::values, &Values::leafOnly>(),
+        // The tree's first three fields; its other settings are not reset.
+        TreeTextOf<Taken, 0>(),
+        TreeTextOf<Taken, 1>(),
+        TreeTextOf<Taken, 2>(),
+    };
+    return members;
 }
 
 CDlgEasySearchKDX::TakenMetadata

@@ -128,6 +128,8 @@ private:
     };
     TakenMetadata TakeMetadata(const OVEasySearch::ov__KnVolumeEasySearchType& list) const;
     void GiveBackMetadata(OVEasySearch::ov__KnVolumeEasySearchType& list, const TakenMetadata& taken);
+    // The members of TakenMetadata choosing other metadata resets.
+    static DetourTable<TakenMetadata> MetadataResets();
     // Kept for the reading the page shows; its pointers are into that reading.
     DetourRecords<TakenMetadata> m_detours;
 

@@ -105,22 +105,22 @@ void CDlgEasySearchTreeOthSet::OnLeafFieldChanged()
         return;
     if (m_runLeafValues) {
         const CString left = m_strLeafField;
-        m_leafValues.Take(left, m_strLeafValue);
+        const CString held = m_strLeafValue;
         if (item == m_nShownLeafField)
             m_strLeafField = m_givenLeafField;
         else if (item == m_nReadLeafField)
             m_strLeafField = *m_readLeafField;
         else
             m_strLeafField = m_comboLeafField.GetItemDataText(item);
-        // A leaf field left earlier in the run brings back the value it held
-        // then; one never held yet gets the value filled in.
-        if (const CString* held = m_leafValues.TakenFrom(m_strLeafField)) {
-            m_strLeafValue = *held;
-            SetLeafValueText(m_strLeafValue);
-        } else if (!m_strLeafField.IsEmpty() && m_strLeafValue.IsEmpty()) {
+        // A leaf field with no value gets one filled in; the empty entry
+        // leaves the value as it is.
+        if (!m_strLeafField.IsEmpty() && m_strLeafValue.IsEmpty())
             m_strLeafValue = kFilledLeafValue;
-            SetLeafValueText(m_strLeafValue);
-        }
+        m_leafValues.Take(left, held, m_strLeafValue);
+        // A leaf field left earlier in the run brings back the value it held
+        // then, while the value is still what leaving it made of it.
+        m_leafValues.GiveBack(m_strLeafField, m_strLeafValue, DetourWhole<CString>());
+        SetLeafValueText(m_strLeafValue);
         return;
     }
     // The entry shown on opening stands for the leaf field given, also one

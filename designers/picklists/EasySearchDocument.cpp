@@ -130,6 +130,19 @@ void TakeBase(struct soap* ctx, const ov__BaseSchemaEasySearchType& from, ov__Ba
     to.soap = ctx;
 }
 
+// A tree holds no sort and no filter condition of its own (its 高级设置
+// hides both): what the list part took of them stays out of it, and a
+// tree read keeps what it stored.
+template <class Take, class Tree>
+void TakeIntoTree(struct soap* ctx, const ov__KnVolumeEasySearchType& list, Tree& tree, Take take)
+{
+    wchar_t* const orderBy = tree.OrderBy;
+    ov__JuelConfigItem* const filter = tree.FilterSql;
+    take(ctx, list, tree);
+    tree.OrderBy = orderBy;
+    tree.FilterSql = filter;
+}
+
 // The older kinds on a metadata document: everything they share with the
 // list goes over as it was; a count they did not carry is 15.
 void TakeOlder(struct soap* ctx, const ov__KnEasySearchType& old, ov__KnVolumeEasySearchType& list)
@@ -357,7 +370,7 @@ _ov__KnVolumeTreeEasySearch* StandardTree(struct soap* ctx, const ov__KnVolumeEa
         tree = soap_new__ov__KnVolumeTreeEasySearch(ctx);
     if (!tree)
         return nullptr;
-    TakeListPart(ctx, list, *tree);
+    TakeIntoTree(ctx, list, *tree, TakeListPart);
     if (made)
         tree->OnlyLeafSelected = NewFlag(ctx, page.leafOnly);
     else
@@ -407,7 +420,7 @@ _ov__PoorTreeEasySearch* SimpleTree(struct soap* ctx, const ov__KnVolumeEasySear
         tree = soap_new__ov__PoorTreeEasySearch(ctx);
     if (!tree)
         return nullptr;
-    TakeBase(ctx, list, *tree);
+    TakeIntoTree(ctx, list, *tree, TakeBase);
     if (!tree->PoorDbTree)
         tree->PoorDbTree = soap_new__ov__PoorDbTree(ctx);
     _ov__PoorDbTree* poor = tree->PoorDbTree;

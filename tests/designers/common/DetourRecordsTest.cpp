@@ -187,3 +187,21 @@ TEST(DetourMemory, AModalDialogKeepsItsRecordsOnlyWhenItEndsWithOk)
         EXPECT_EQ(memory.Run().kinds.count(&field), ending == IDOK ? 1u : 0u);
     }
 }
+
+TEST(DetourRecords, AMemberOfAPartIsAMemberOfItsOwn)
+{
+    struct Part {
+        CString sort;
+        CString filter;
+    };
+    struct Taken {
+        Part part;
+    };
+    const DetourMember<Taken> members[] = {DetourMemberOf<&Taken::part, &Part::sort>()};
+    DetourRecords<Taken> records;
+    records.Take(L"m", {{L"a", L"f"}}, {{L"", L""}});
+    Taken now{{L"", L""}};
+    records.GiveBack(L"m", now, members);
+    EXPECT_EQ(now.part.sort, CString(L"a"));
+    EXPECT_EQ(now.part.filter, CString()) << "a member the table does not list is left alone";
+}

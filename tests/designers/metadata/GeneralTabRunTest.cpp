@@ -416,7 +416,8 @@ TEST(GeneralTabRun, AChoiceChosenBackGivesBackWhatTheRunLeftItHolding)
         {"the control kind a data type held", customers,
          "tab 2006 0\nselect 2001:2032 \"货币(Money)\"\nselect 2001:2020 单行文本\n%a"
          "select 2001:2032 \"整型(Int)\"\n",
-         "<ov:FieldName>id<", "Control=\"Hidden\""},
+         // The kind chosen after the type left is the user's: it stays.
+         "<ov:FieldName>id<", "Control=\"Text\""},
         {"the hint's text", customers,
          "row 2299 1\ntab 2006 2\n" + hint + "text 2072 请输入名称\nclick IDOK\n%a" + hint +
              "select 2070 不需要提示信息\nclick IDOK\n%a" + hint + "select 2070 自定义提示信息\nclick IDOK\n",

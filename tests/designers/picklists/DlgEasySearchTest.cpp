@@ -392,8 +392,9 @@ TEST_F(EasySearchDesigner, TreeSettingsLeafFieldChosenBackLaterInTheRunIsTheOneR
 }
 
 // Across openings of the run, a leaf field chosen back brings back the leaf
-// value it held when it was left: a value typed comes back, one filled in
-// for another field goes.
+// value it held when it was left, while the value is still what leaving
+// made of it: one filled in for another field goes, a value typed since
+// stays (the empty entry leaves a typed value as it is).
 TEST_F(EasySearchDesigner, TreeSettingsLeafFieldChosenBackAcrossOpeningsBringsItsValue)
 {
     const SettingFields fields;
@@ -407,8 +408,9 @@ TEST_F(EasySearchDesigner, TreeSettingsLeafFieldChosenBackAcrossOpeningsBringsIt
     };
     const std::vector<std::vector<Opening>> runs = {
         {{-1, L"1", L"", L"1"}, {1, nullptr, L"leaf", L"1"}, {0, nullptr, L"", L"1"}},
-        {{1, L"11", L"leaf", L"11"}, {0, nullptr, L"", L""}},
-        {{1, L"11", L"leaf", L"11"}, {0, nullptr, L"", L""}, {1, nullptr, L"leaf", L"11"}},
+        {{1, nullptr, L"leaf", L"1"}, {0, nullptr, L"", L""}},
+        {{1, L"11", L"leaf", L"11"}, {0, nullptr, L"", L"11"}},
+        {{1, L"11", L"leaf", L"11"}, {0, nullptr, L"", L"11"}, {1, nullptr, L"leaf", L"11"}},
     };
     for (size_t run = 0; run < runs.size(); ++run) {
         DetourRecords<CString> records;
@@ -435,6 +437,30 @@ TEST_F(EasySearchDesigner, TreeSettingsLeafFieldChosenBackAcrossOpeningsBringsIt
             EXPECT_EQ(CString(opening.value), value) << run;
         }
     }
+}
+
+// In one opening: a leaf field chosen (its value filled in), a value typed,
+// and the empty entry again: the typed value stays.
+TEST_F(EasySearchDesigner, TreeSettingsTheEmptyLeafFieldLeavesATypedValue)
+{
+    const SettingFields fields;
+    DetourRecords<CString> records;
+    CDlgEasySearchTreeOthSet settings;
+    settings.SetFieldLists(fields.names, fields.nicks);
+    settings.SetRead(L"", L"");
+    settings.SetLeafValueRecords(&records);
+    driver.Expect(DialogId(CDlgEasySearchTreeOthSet::IDD), [](DialogDriver& d) {
+        using Dlg = CDlgEasySearchTreeOthSet;
+        d.Select(Dlg::IDC_LEAF_FIELD, 1);
+        EXPECT_EQ(d.Text(Dlg::IDC_LEAF_VALUE), L"1");
+        d.SetText(Dlg::IDC_LEAF_VALUE, L"Y");
+        d.Select(Dlg::IDC_LEAF_FIELD, 0);
+        EXPECT_EQ(d.Text(Dlg::IDC_LEAF_VALUE), L"Y");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(IDOK, settings.DoModal());
+    EXPECT_EQ(CString(L""), settings.m_strLeafField);
+    EXPECT_EQ(CString(L"Y"), settings.m_strLeafValue);
 }
 
 // A leaf field the fields do not have shows as its stored name, in an entry
@@ -635,7 +661,9 @@ TEST_F(EasySearchDesigner, MetadataChosenBackKeepsTheEditsMadeBeforeTheDetour)
 
 // A metadata the run left keeps what it held for the whole run: chosen back
 // from the document read, it gives back the edit made on it in a state the
-// run reached, not only what it held before the first detour.
+// run reached, not only what it held before the first detour; a tree field
+// the user changed since leaving (here on metadata of the same fields, whose
+// choice left it as it was) keeps its present value.
 TEST_F(EasySearchDesigner, MetadataLeftInAStateTheRunReachedGivesThatStateBack)
 {
     host().metadata = metadata_xml::DocumentXml(std::string(metadata_xml::FieldXml("no").Caption("订单号")) +
@@ -650,7 +678,7 @@ TEST_F(EasySearchDesigner, MetadataLeftInAStateTheRunReachedGivesThatStateBack)
         pick(L"qvd_other");
         page.Select(CDlgEasySearchKDX::IDC_DISPLAY_FIELD, 0);
         pick(L"qvd_orders");
-        EXPECT_EQ(CString(L"产品"), page.Text(CDlgEasySearchKDX::IDC_DISPLAY_FIELD));
+        EXPECT_EQ(CString(L"订单号"), page.Text(CDlgEasySearchKDX::IDC_DISPLAY_FIELD));
         pick(L"qvd_other");
         EXPECT_EQ(CString(L"订单号"), page.Text(CDlgEasySearchKDX::IDC_DISPLAY_FIELD));
         d.Click(CDlgEasySearch::IDC_SAVE);
@@ -664,4 +692,65 @@ TEST_F(EasySearchDesigner, MetadataLeftInAStateTheRunReachedGivesThatStateBack)
     const std::string& saved = host().savedText;
     EXPECT_NE(std::string::npos, saved.find("FileName=\"qvd_other\"")) << saved;
     EXPECT_NE(std::string::npos, saved.find("NameField=\"no\"")) << saved;
+}
+
+// Other metadata resets only the tree's first three fields: the leaf value
+// and the root's parent code set on the other metadata stay when the
+// metadata read is chosen back.
+TEST_F(EasySearchDesigner, MetadataChosenBackKeepsTheTreeSettingsChoosingMetadataDoesNotReset)
+{
+    host().metadata = metadata_xml::DocumentXml(std::string(metadata_xml::FieldXml("no").Caption("订单号")) +
+                                                std::string(metadata_xml::FieldXml("product").Caption("产品")));
+    driver.Expect(kDesigner, [this](DialogDriver& d) {
+        DialogDriver page(Designer(d).Page());
+        host().pickId = L"qvd_other";
+        host().pickName = L"其他";
+        page.Click(CDlgEasySearchKDX::IDC_PICK_METADATA);
+        driver.Expect(DialogId(CDlgEasySearchTreeOthSet::IDD), [](DialogDriver& settings) {
+            settings.SetText(CDlgEasySearchTreeOthSet::IDC_LEAF_VALUE, L"Y");
+            settings.SetText(CDlgEasySearchTreeOthSet::IDC_ROOT_ID, L"0");
+            settings.Click(IDOK);
+        });
+        page.Click(CDlgEasySearchKDX::IDC_TREE_SETTINGS);
+        host().pickId = L"qvd_orders";
+        host().pickName = L"qvd_orders";
+        page.Click(CDlgEasySearchKDX::IDC_PICK_METADATA);
+        d.Click(CDlgEasySearch::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunEasySearchEntryPoint(CodeTableDocument(
+                     "<ov:PoorTreeEasySearch RegName=\"V___N\" Context=\"V___bdcMain\" TopCount=\"30\">"
+                     "<ov:PoorDbTree><ov:TableScheme><ov:KnVolumeLoomerDataXml TableName=\"orders\" "
+                     "KnVolumeName=\"V\" FileName=\"qvd_orders\"/></ov:TableScheme>"
+                     "<ov:PoorDbTreeDefine IdField=\"no\" ParentIdField=\"no\" NameField=\"product\"/>"
+                     "</ov:PoorDbTree></ov:PoorTreeEasySearch>")));
+    const std::string& saved = host().savedText;
+    EXPECT_NE(std::string::npos, saved.find("NameField=\"product\"")) << saved;
+    EXPECT_NE(std::string::npos, saved.find("LeafValue=\"Y\"")) << saved;
+    EXPECT_NE(std::string::npos, saved.find("RootId=\"0\"")) << saved;
+}
+
+// The tree kinds hold no sort and no filter condition: typed on the list
+// and the tree chosen back, neither is written into the tree.
+TEST_F(EasySearchDesigner, ATreeTakesNoSortOrFilterTypedOnTheList)
+{
+    driver.Expect(kDesigner, [this](DialogDriver& d) {
+        DialogDriver page(Designer(d).Page());
+        page.Select(CDlgEasySearchKDX::IDC_MODE, EasySearchList);
+        driver.Expect(DialogId(CDlgEasySearchKDXAdv::IDD), [](DialogDriver& advanced) {
+            advanced.SetText(CDlgEasySearchKDXAdv::IDC_SORT, L"no desc");
+            advanced.Click(IDOK);
+        });
+        page.Click(CDlgEasySearchKDX::IDC_ADVANCED);
+        page.Select(CDlgEasySearchKDX::IDC_MODE, EasySearchSimpleTree);
+        d.Click(CDlgEasySearch::IDC_SAVE);
+    });
+    EXPECT_EQ(1, RunEasySearchEntryPoint(CodeTableDocument(
+                     "<ov:PoorTreeEasySearch RegName=\"V___N\" Context=\"V___bdcMain\" TopCount=\"30\">"
+                     "<ov:PoorDbTree><ov:TableScheme><ov:KnVolumeLoomerDataXml TableName=\"orders\" "
+                     "KnVolumeName=\"V\" FileName=\"qvd_orders\"/></ov:TableScheme>"
+                     "<ov:PoorDbTreeDefine IdField=\"no\" ParentIdField=\"no\" NameField=\"product\"/>"
+                     "</ov:PoorDbTree></ov:PoorTreeEasySearch>")));
+    const std::string& saved = host().savedText;
+    EXPECT_NE(std::string::npos, saved.find("<ov:PoorTreeEasySearch")) << saved;
+    EXPECT_EQ(std::string::npos, saved.find("OrderBy")) << saved;
 }
