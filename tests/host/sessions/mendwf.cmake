@@ -1,6 +1,7 @@
 # Members a choice owns, given back when the choice comes back to a value:
-# the easy search tree's leaf value with its leaf field, the task content's
-# column count with its layout.
+# the task content's column count with its layout. The easy search tree's
+# leaf value typed stays when its leaf field is chosen back to none (the
+# user clears it by hand).
 
 # mendwf_same(NAME DOCUMENT SCRIPT OK-SCRIPT): DOCUMENT saved with OK-SCRIPT
 # (no edit), then again, as read, with SCRIPT: the two saves are the same
