@@ -960,6 +960,44 @@ void PlaceNamedId(struct soap* ctx, StringChannel& ch, const void* object, int t
         PlaceId(ctx, ch, named->second);
 }
 
+// The next start or end tag of `text` at or after `pos`, past comments,
+// instructions, CDATA sections and declarations: `pos` is set to its '<' and
+// `end` to its '>' (past quoted values, which may hold '>'). False when no
+// whole tag is left.
+bool NextTag(const std::string& text, size_t& pos, size_t& end)
+{
+    for (pos = text.find('<', pos); pos != std::string::npos; pos = text.find('<', pos)) {
+        if (text.compare(pos, 4, "<!--") == 0) {
+            end = text.find("-->", pos + 4);
+            pos = end == std::string::npos ? text.size() : end + 3;
+            continue;
+        }
+        // An instruction ends at "?>" and a CDATA section at "]]>": either
+        // may hold '>' before.
+        if (text.compare(pos, 2, "<?") == 0) {
+            end = text.find("?>", pos + 2);
+            pos = end == std::string::npos ? text.size() : end + 2;
+            continue;
+        }
+        if (text.compare(pos, 9, "<![CDATA[") == 0) {
+            end = text.find("]]>", pos + 9);
+            pos = end == std::string::npos ? text.size() : end + 3;
+            continue;
+        }
+        if (text.compare(pos, 2, "<!") == 0) {
+            pos = text.find('>', pos);
+            continue;
+        }
+        for (end = pos + 1; end < text.size() && text[end] != '>'; ++end)
+            if (text[end] == '"' || text[end] == '\'') {
+                const size_t closing = text.find(text[end], end + 1);
+                end = closing == std::string::npos ? text.size() : closing;
+            }
+        return end < text.size();
+    }
+    return false;
+}
+
 // Puts the ids of elements of simple content back into `text` (a text a
 // writer wrote): each object that holds such ids started its element at or
 // after the offset noted with them (`at`, in order), and the elements inside
@@ -1016,41 +1054,12 @@ void PlaceInnerIds(std::string& text, const std::vector<std::pair<size_t, const 
         base = ended.base;
         holder = ended.holder;
     };
-    for (size_t pos = text.find('<'); pos != std::string::npos; pos = text.find('<', pos)) {
-        if (text.compare(pos, 4, "<!--") == 0) {
-            const size_t end = text.find("-->", pos + 4);
-            pos = end == std::string::npos ? text.size() : end + 3;
-            continue;
-        }
-        // An instruction ends at "?>" and a CDATA section at "]]>": either
-        // may hold '>' before.
-        if (text.compare(pos, 2, "<?") == 0) {
-            const size_t end = text.find("?>", pos + 2);
-            pos = end == std::string::npos ? text.size() : end + 2;
-            continue;
-        }
-        if (text.compare(pos, 9, "<![CDATA[") == 0) {
-            const size_t end = text.find("]]>", pos + 9);
-            pos = end == std::string::npos ? text.size() : end + 3;
-            continue;
-        }
-        if (text.compare(pos, 2, "<!") == 0) {
-            pos = text.find('>', pos);
-            continue;
-        }
-        // The end of the tag: past quoted values, which may hold '>'.
-        size_t end = pos + 1;
-        for (char quote = 0; end < text.size() && (quote || text[end] != '>'); ++end)
-            if (text[end] == '"' || text[end] == '\'')
-                quote = quote == text[end] ? 0 : quote ? quote : text[end];
-        if (end >= text.size())
-            break;
+    for (size_t pos = 0, end = 0; NextTag(text, pos, end); pos = end + 1) {
         if (text[pos + 1] == '/') {
             if (!open.empty()) {
                 close(open.back());
                 open.pop_back();
             }
-            pos = end + 1;
             continue;
         }
         const std::string name(QualifiedName(std::string_view(text).substr(pos, end + 1 - pos)));
@@ -1086,7 +1095,6 @@ void PlaceInnerIds(std::string& text, const std::vector<std::pair<size_t, const 
         } else {
             open.push_back(std::move(outer));
         }
-        pos = end + 1;
     }
     while (!open.empty()) {
         close(open.back());
@@ -1235,38 +1243,12 @@ void PlaceRemarks(std::string& text, const std::vector<std::pair<size_t, const R
         base = ended.base;
         holder = ended.holder;
     };
-    for (size_t pos = text.find('<'); pos != std::string::npos; pos = text.find('<', pos)) {
-        if (text.compare(pos, 4, "<!--") == 0) {
-            const size_t end = text.find("-->", pos + 4);
-            pos = end == std::string::npos ? text.size() : end + 3;
-            continue;
-        }
-        if (text.compare(pos, 2, "<?") == 0) {
-            const size_t end = text.find("?>", pos + 2);
-            pos = end == std::string::npos ? text.size() : end + 2;
-            continue;
-        }
-        if (text.compare(pos, 9, "<![CDATA[") == 0) {
-            const size_t end = text.find("]]>", pos + 9);
-            pos = end == std::string::npos ? text.size() : end + 3;
-            continue;
-        }
-        if (text.compare(pos, 2, "<!") == 0) {
-            pos = text.find('>', pos);
-            continue;
-        }
-        size_t end = pos + 1;
-        for (char quote = 0; end < text.size() && (quote || text[end] != '>'); ++end)
-            if (text[end] == '"' || text[end] == '\'')
-                quote = quote == text[end] ? 0 : quote ? quote : text[end];
-        if (end >= text.size())
-            break;
+    for (size_t pos = 0, end = 0; NextTag(text, pos, end); pos = end + 1) {
         if (text[pos + 1] == '/') {
             if (!open.empty()) {
                 close(open.back(), pos, end + 1);
                 open.pop_back();
             }
-            pos = end + 1;
             continue;
         }
         std::string name(QualifiedName(std::string_view(text).substr(pos, end + 1 - pos)));
@@ -1304,7 +1286,6 @@ void PlaceRemarks(std::string& text, const std::vector<std::pair<size_t, const R
             close(open.back(), std::string::npos, end + 1);
             open.pop_back();
         }
-        pos = end + 1;
     }
     if (insertions.empty())
         return;

@@ -306,24 +306,15 @@ std::vector<std::string> IdsLost(const std::string& untouched, const std::string
     return lost;
 }
 
-// The element kinds whose ids a designer's save still loses: the module
-// save writes its scripts and the list's row-operator style anew, and its
-// rights anew once they change. Each is
-// listed until the save keeps the id (then the test fails: remove it).
+// The element kinds whose ids a designer's save still loses, each with its
+// reason; listed until the save keeps the id (then the test fails: remove
+// it). None now: every element kind keeps its id.
 struct KnownLoss {
     host::DocumentKind kind;
     const char* element;
     const char* why;
 };
-const KnownLoss kKnownLosses[] = {
-    {host::DocumentKind::Module, "ov:Script",
-     "a fault: the module save builds the pages' scripts anew; mended in this round"},
-    {host::DocumentKind::Module, "ov:RowOperatorStyle",
-     "a fault: the module save builds the list's row-operator style anew; mended in this round"},
-    {host::DocumentKind::Module, "ov:Right",
-     "a fault: the module save writes the list's rights, once changed (a right typed, a page forbidden), into a new "
-     "element; mended in this round"},
-};
+const std::vector<KnownLoss> kKnownLosses;
 
 bool KnownLost(host::DocumentKind kind, const std::string& lost)
 {

@@ -933,6 +933,9 @@ TEST_F(DetailDialogs, CustomOperationsChosenBackGiveBackWhatLeavingThemTook)
         right.m_strValue = L"x";
         right.m_strOperations = L"jia";
         list.m_vecRowRights = {right};
+        // The row title names a field of the detail table's metadata, which
+        // is what a field given back must still be.
+        form.m_vecDetailTables[1].m_Meta.m_vecFields.emplace_back(L"city", L"city", L"城市");
         list.SetRowTitleField(L"city");
         // A rename of an earlier opening.
         list.m_vecCustomOperators[0].m_strCaption = L"甲甲";

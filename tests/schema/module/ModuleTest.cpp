@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "<ov:Condition SearchType=\"QueryString Post\"/><ov:NoPostObjectCreator/></ov:Item>"
                                  "<ov:Item><ov:Condition SearchType=\"Style\"/></ov:Item>"
                                  "</ov:CompositeCreator></ov:PostObjectCreator>"),
-                  "<ov:Condition SearchType=\"Post QueryString\"></ov:Condition>\n"
+                  "<ov:Condition SearchType=\"QueryString Post\"></ov:Condition>\n"
                   "\t\t\t\t\t<ov:NoPostObjectCreator></ov:NoPostObjectCreator>\n\t\t\t\t</ov:Item>\n"
                   "\t\t\t\t<ov:Item>\n\t\t\t\t\t<ov:Condition SearchType=\"Style\"></ov:Condition>"},
         WriteCase{"column count at its bound",
