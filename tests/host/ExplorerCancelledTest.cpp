@@ -236,11 +236,6 @@ std::optional<ControlChange> ShapeChange(const ExploredControl& control, bool ro
     return std::nullopt;
 }
 
-bool Chooses(const std::string& line)
-{
-    return line.rfind("select ", 0) == 0 || line.rfind("check ", 0) == 0;
-}
-
 // The boxes that reset what other pages hold: the lists and kind boxes that
 // lead to places of their own, those a walk chose on the way, and every
 // control of the host's picker (the metadata a form rests on).
@@ -492,22 +487,7 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         return only.empty() || ExploredOnly(only, control, documents[document].name);
     };
 
-    std::set<std::pair<int, std::string>> kindBoxes; // (dialog, control)
-    for (const ExploreOptions::Choice& choice : plan.choices)
-        kindBoxes.insert({choice.dialog, choice.control});
-    for (const ExploreOptions::Choice& choice : plan.kinds)
-        kindBoxes.insert({choice.dialog, choice.control});
-    for (const Exploration& walk : walks) {
-        for (const ExploredPlace& place : walk.places) {
-            int dialog = place.dialogs.front();
-            for (const std::string& line : place.lines) {
-                if (line.rfind("dialog ", 0) == 0)
-                    dialog = std::stoi(line.substr(7));
-                else if (Chooses(line))
-                    kindBoxes.insert({dialog, ControlOfLine(line)});
-            }
-        }
-    }
+    const std::set<std::pair<int, std::string>> kindBoxes = KindBoxes(plan.choices, plan.kinds, walks);
 
     Runner runner{plan, host, 0, {}};
     Findings report;

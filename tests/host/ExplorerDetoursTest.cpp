@@ -398,11 +398,6 @@ std::string AsOpened(const ExploredPlace& opening, const std::string& control)
     return {};
 }
 
-bool Chooses(const std::string& line)
-{
-    return line.rfind("select ", 0) == 0 || line.rfind("check ", 0) == 0;
-}
-
 // The change a shape makes of a control: its first that is no look at
 // another row or page and that can be set back; a number box is given a
 // number most take (the explorer's own typed number is beyond the ranges
@@ -470,25 +465,7 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
         return only.empty() || ExploredOnly(only, control, documents[document].name);
     };
 
-    // The kind boxes: those whose entries lead to places of their own, and
-    // those a walk chose on the way to a place.
-    std::set<std::pair<int, std::string>> kindBoxes; // (dialog, control)
-    for (const ExploreOptions::Choice& choice : plan.choices)
-        kindBoxes.insert({choice.dialog, choice.control});
-    for (const ExploreOptions::Choice& choice : plan.kinds)
-        kindBoxes.insert({choice.dialog, choice.control});
-    for (const Exploration& walk : walks) {
-        for (const ExploredPlace& place : walk.places) {
-            // The dialog each line is played in: the last one opened before it.
-            int dialog = place.dialogs.front();
-            for (const std::string& line : place.lines) {
-                if (line.rfind("dialog ", 0) == 0)
-                    dialog = std::stoi(line.substr(7));
-                else if (Chooses(line))
-                    kindBoxes.insert({dialog, ControlOfLine(line)});
-            }
-        }
-    }
+    const std::set<std::pair<int, std::string>> kindBoxes = KindBoxes(plan.choices, plan.kinds, walks);
 
     Runner runner{plan, host};
     Findings report;

@@ -204,11 +204,6 @@ std::optional<ControlChange> ShapeChange(const ExploredControl& control, bool ro
     return std::nullopt;
 }
 
-bool Chooses(const std::string& line)
-{
-    return line.rfind("select ", 0) == 0 || line.rfind("check ", 0) == 0;
-}
-
 // The index just after the last "dialog" line of some lines (0 when the
 // lines open none): where the lines of the innermost dialog begin.
 size_t InnermostFrom(const std::vector<std::string>& lines)
@@ -343,22 +338,7 @@ TEST_P(ExplorerPairs, AnotherControlsEditAndARenameComeBeforeTheSetBack)
     };
     const std::string apply = DesignerButton(walks, L"应用");
 
-    std::set<std::pair<int, std::string>> kindBoxes; // (dialog, control)
-    for (const ExploreOptions::Choice& choice : plan.choices)
-        kindBoxes.insert({choice.dialog, choice.control});
-    for (const ExploreOptions::Choice& choice : plan.kinds)
-        kindBoxes.insert({choice.dialog, choice.control});
-    for (const Exploration& walk : walks) {
-        for (const ExploredPlace& place : walk.places) {
-            int dialog = place.dialogs.front();
-            for (const std::string& line : place.lines) {
-                if (line.rfind("dialog ", 0) == 0)
-                    dialog = std::stoi(line.substr(7));
-                else if (Chooses(line))
-                    kindBoxes.insert({dialog, ControlOfLine(line)});
-            }
-        }
-    }
+    const std::set<std::pair<int, std::string>> kindBoxes = KindBoxes(plan.choices, plan.kinds, walks);
 
     Runner runner{plan, host, 0, {}};
     Findings report;

@@ -116,6 +116,34 @@ std::string ControlOfLine(const std::string& line)
     return line.substr(start, line.find(' ', start) - start);
 }
 
+bool Chooses(const std::string& line)
+{
+    return line.rfind("select ", 0) == 0 || line.rfind("check ", 0) == 0;
+}
+
+std::set<std::pair<int, std::string>> KindBoxes(const std::vector<platform::testing::ExploreOptions::Choice>& choices,
+                                                const std::vector<platform::testing::ExploreOptions::Choice>& kinds,
+                                                const std::vector<platform::testing::Exploration>& walks)
+{
+    std::set<std::pair<int, std::string>> boxes;
+    for (const auto* list : {&choices, &kinds})
+        for (const platform::testing::ExploreOptions::Choice& choice : *list)
+            boxes.insert({choice.dialog, choice.control});
+    for (const platform::testing::Exploration& walk : walks) {
+        for (const platform::testing::ExploredPlace& place : walk.places) {
+            // The dialog each line is played in: the last one opened before it.
+            int dialog = place.dialogs.front();
+            for (const std::string& line : place.lines) {
+                if (line.rfind("dialog ", 0) == 0)
+                    dialog = std::stoi(line.substr(7));
+                else if (Chooses(line))
+                    boxes.insert({dialog, ControlOfLine(line)});
+            }
+        }
+    }
+    return boxes;
+}
+
 std::vector<std::string> LinesOf(const std::string& text)
 {
     std::vector<std::string> lines;

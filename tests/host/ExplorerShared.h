@@ -258,6 +258,16 @@ std::string Script(host::DesignerKind designer, const std::vector<std::string>& 
 // The control a script line names ("select 2001:2002 3" names 2001:2002).
 std::string ControlOfLine(const std::string& line);
 
+// Whether a script line chooses an entry or ticks a box.
+bool Chooses(const std::string& line);
+
+// The kind boxes, as (dialog, control): those whose entries lead to places
+// of their own (`choices`, `kinds`), and those a walk chose on the way to a
+// place.
+std::set<std::pair<int, std::string>> KindBoxes(const std::vector<platform::testing::ExploreOptions::Choice>& choices,
+                                                const std::vector<platform::testing::ExploreOptions::Choice>& kinds,
+                                                const std::vector<platform::testing::Exploration>& walks);
+
 // The lines of a text.
 std::vector<std::string> LinesOf(const std::string& text);
 
