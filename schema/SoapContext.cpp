@@ -998,6 +998,33 @@ bool NextTag(const std::string& text, size_t& pos, size_t& end)
     return false;
 }
 
+// Of the elements under one element whose children are all seen
+// (`children`: how many of each name), the one each entry read there names
+// (`candidates`, in any order): the element at its ordinal where as many are
+// there as were read, else the first that holds its text. Calls
+// `take(entry, element)` once for each entry that finds one.
+template <class Candidate, class Take>
+void ChooseCandidates(std::vector<Candidate>& candidates, std::unordered_map<std::string, size_t>& children, Take take)
+{
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return std::less<const void*>()(a.entry, b.entry); });
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const auto* entry = candidates[i].entry;
+        if (i > 0 && candidates[i - 1].entry == entry)
+            continue;
+        const std::string_view name = std::string_view(entry->path).substr(entry->path.rfind('/') + 1);
+        const size_t siblings = children[std::string(name.substr(0, name.rfind('[')))];
+        const size_t ordinal = std::stoul(std::string(name.substr(name.rfind('[') + 1)));
+        for (size_t j = i; j < candidates.size() && candidates[j].entry == entry; ++j) {
+            const Candidate& c = candidates[j];
+            if (siblings == entry->siblings ? c.ordinal == ordinal : c.text == entry->text) {
+                take(*entry, c);
+                break;
+            }
+        }
+    }
+}
+
 // Puts the ids of elements of simple content back into `text` (a text a
 // writer wrote): each object that holds such ids started its element at or
 // after the offset noted with them (`at`, in order), and the elements inside
@@ -1031,25 +1058,10 @@ void PlaceInnerIds(std::string& text, const std::vector<std::pair<size_t, const 
     // its ordinal where as many are there as were read, else the first that
     // holds its text.
     const auto close = [&](Open& ended) {
-        std::stable_sort(ended.candidates.begin(), ended.candidates.end(), [](const Candidate& a, const Candidate& b) {
-            return std::less<const void*>()(a.entry, b.entry);
+        ChooseCandidates(ended.candidates, ended.children, [&](const ReadIds::Inner& entry, const Candidate& chosen) {
+            if (named.count(entry.id) && placed.insert(entry.id).second)
+                ids.emplace_back(chosen.nameEnd, &entry.id);
         });
-        for (size_t i = 0; i < ended.candidates.size(); ++i) {
-            const ReadIds::Inner* entry = ended.candidates[i].entry;
-            if (i > 0 && ended.candidates[i - 1].entry == entry)
-                continue;
-            const std::string_view name = std::string_view(entry->path).substr(entry->path.rfind('/') + 1);
-            const size_t siblings = ended.children[std::string(name.substr(0, name.rfind('[')))];
-            const size_t ordinal = std::stoul(std::string(name.substr(name.rfind('[') + 1)));
-            const Candidate* chosen = nullptr;
-            for (size_t j = i; j < ended.candidates.size() && ended.candidates[j].entry == entry && !chosen; ++j) {
-                const Candidate& c = ended.candidates[j];
-                if (siblings == entry->siblings ? c.ordinal == ordinal : c.text == entry->text)
-                    chosen = &c;
-            }
-            if (chosen && named.count(entry->id) && placed.insert(entry->id).second)
-                ids.emplace_back(chosen->nameEnd, &entry->id);
-        }
         path.resize(ended.pathLength);
         base = ended.base;
         holder = ended.holder;
@@ -1184,8 +1196,8 @@ void PlaceRemarks(std::string& text, const std::vector<std::pair<size_t, const R
     struct Candidate {
         const ReadIds::InnerRemarks* entry;
         size_t ordinal;
-        std::string_view own; // its text before its first markup
-        size_t pos;           // of its '<'
+        std::string_view text; // its text before its first markup
+        size_t pos;            // of its '<'
         Written written;
     };
     struct Open {
@@ -1218,27 +1230,11 @@ void PlaceRemarks(std::string& text, const std::vector<std::pair<size_t, const R
             for (const std::string& remark : ended.own->afterRoot)
                 insertions.push_back({end, 0, "\n" + remark});
         }
-        std::stable_sort(ended.candidates.begin(), ended.candidates.end(), [](const Candidate& a, const Candidate& b) {
-            return std::less<const void*>()(a.entry, b.entry);
-        });
-        for (size_t i = 0; i < ended.candidates.size(); ++i) {
-            const ReadIds::InnerRemarks* entry = ended.candidates[i].entry;
-            if (i > 0 && ended.candidates[i - 1].entry == entry)
-                continue;
-            const std::string_view name = std::string_view(entry->path).substr(entry->path.rfind('/') + 1);
-            const size_t siblings = ended.children[std::string(name.substr(0, name.rfind('[')))];
-            const size_t ordinal = std::stoul(std::string(name.substr(name.rfind('[') + 1)));
-            const Candidate* chosen = nullptr;
-            for (size_t j = i; j < ended.candidates.size() && ended.candidates[j].entry == entry && !chosen; ++j) {
-                const Candidate& c = ended.candidates[j];
-                if (siblings == entry->siblings ? c.ordinal == ordinal : c.own == entry->text)
-                    chosen = &c;
-            }
-            if (!chosen)
-                continue;
-            putBefore(chosen->pos, entry->remarks.before);
-            putAtEnd(chosen->written, entry->remarks.atEnd);
-        }
+        ChooseCandidates(ended.candidates, ended.children,
+                         [&](const ReadIds::InnerRemarks& entry, const Candidate& chosen) {
+                             putBefore(chosen.pos, entry.remarks.before);
+                             putAtEnd(chosen.written, entry.remarks.atEnd);
+                         });
         path.resize(ended.pathLength);
         base = ended.base;
         holder = ended.holder;
