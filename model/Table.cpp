@@ -64,6 +64,14 @@ bool CTable::HasWorkflowOperators() const
            m_PcDetail->m_nOperatorsKind == DetailWorkflowOperations;
 }
 
+const std::shared_ptr<const int>& KeyField::Identity()
+{
+    // A key moved from has none: it takes a fresh one.
+    if (!m_pIdentity)
+        m_pIdentity = std::make_shared<const int>(0);
+    return m_pIdentity;
+}
+
 const std::shared_ptr<const int>& CTable::Identity()
 {
     // A table moved from has none: it takes a fresh one.

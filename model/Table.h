@@ -36,6 +36,15 @@ struct KeyField {
     // object counts them (across the table's records); -1 for a key the user
     // added. An edit of the names keeps it: the key stays where it was read.
     int Read = -1;
+
+    // Which key this is, made with the key and shared by its copies (a
+    // dialog's private copy stands for the key it copies): what a run keeps
+    // for a key, read or added, is found by it, whatever the key names or
+    // wherever it stands now.
+    const std::shared_ptr<const int>& Identity();
+
+private:
+    std::shared_ptr<const int> m_pIdentity = std::make_shared<const int>(0);
 };
 
 // Two keys naming the same fields; where each was read is not compared.

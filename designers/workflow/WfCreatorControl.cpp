@@ -1,6 +1,7 @@
 #include "designers/workflow/WfCreatorControl.h"
 
 #include <algorithm>
+#include <map>
 
 #include "designers/common/TableMetadataParse.h"
 #include "designers/workflow/WfCreatorObject.h"
@@ -96,24 +97,21 @@ CWfCreatorControl::DetailParams CWfCreatorControl::DetailParamsOf() const
 {
     DetailParams params;
     for (CTableDetail& detail : m_pForm->m_vecDetailTables) {
-        for (const DevicesForm::KeyField& key : detail.m_vecKeyFields) {
-            if (key.Read >= 0)
-                params.push_back({{detail.Identity(), key.Read}, key.ParamName});
-        }
+        for (DevicesForm::KeyField& key : detail.m_vecKeyFields)
+            params.push_back({key.Identity(), key.ParamName});
     }
     return params;
 }
 
 void CWfCreatorControl::TakeDetailParams(ParamRecords& records, const CString& left, const DetailParams& before) const
 {
-    for (const auto& [read, held] : before) {
-        for (CTableDetail& detail : m_pForm->m_vecDetailTables) {
-            if (detail.Identity() != read.first)
-                continue;
-            for (const DevicesForm::KeyField& key : detail.m_vecKeyFields) {
-                if (key.Read == read.second)
-                    records.Take({left, read.first, read.second}, held, key.ParamName);
-            }
+    // A creator may hold many thousand keys: each is found by its identity.
+    const std::map<std::shared_ptr<const int>, CString> held(before.begin(), before.end());
+    for (CTableDetail& detail : m_pForm->m_vecDetailTables) {
+        for (DevicesForm::KeyField& key : detail.m_vecKeyFields) {
+            const auto found = held.find(key.Identity());
+            if (found != held.end())
+                records.Take({left, found->first}, found->second, key.ParamName);
         }
     }
 }
@@ -128,12 +126,17 @@ void CWfCreatorControl::GiveBackDetailParams(const ParamRecords& records, const 
     static const DetourMember<CString> param = DetourWholeName();
     for (CTableDetail& detail : m_pForm->m_vecDetailTables) {
         for (DevicesForm::KeyField& key : detail.m_vecKeyFields) {
+            // A parameter still as leaving `chosen` set it gets back what
+            // it held.
+            const CString now = key.ParamName;
+            records.GiveBack({chosen, key.Identity()}, key.ParamName, param, holds);
+            if (key.ParamName != now || now.IsEmpty() || holds(now))
+                continue;
             // The settings on the metadata left went with it: a parameter
-            // naming a field the main table lacks is cleared.
-            if (!key.ParamName.IsEmpty() && !holds(key.ParamName))
-                key.ParamName.Empty();
-            if (key.Read >= 0)
-                records.GiveBack({chosen, detail.Identity(), key.Read}, key.ParamName, param, holds);
+            // naming a field the main table lacks is cleared, and the key
+            // then holds what leaving `chosen` set it to where that was none.
+            key.ParamName.Empty();
+            records.GiveBack({chosen, key.Identity()}, key.ParamName, param, holds);
         }
     }
 }

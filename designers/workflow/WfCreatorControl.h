@@ -7,7 +7,6 @@
 // page and the detail-tables dialog each hold one, bound to their model.
 
 #include <memory>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -55,21 +54,22 @@ public:
     void GiveBackMainMetadata(const MainMetadataValues& taken);
 
     // What choosing other main metadata clears besides: the parameter of
-    // each detail key, recorded per key read (by its detail table and the
-    // key element it was read from, whatever it names or wherever it stands
-    // now) and per main metadata left; a key the user added has no record.
-    using ParamRecordKey = std::tuple<CString, std::shared_ptr<const int>, int>;
+    // each detail key, recorded per key (by the key's identity, whatever it
+    // names or wherever it stands now, a key read or one the user added)
+    // and per main metadata left.
+    using ParamRecordKey = std::pair<CString, std::shared_ptr<const int>>;
     using ParamRecords = DetourRecords<CString, ParamRecordKey>;
-    using DetailParams = std::vector<std::pair<std::pair<std::shared_ptr<const int>, int>, CString>>;
+    using DetailParams = std::vector<std::pair<std::shared_ptr<const int>, CString>>;
     DetailParams DetailParamsOf() const;
     // Records, for the main metadata `left`, what each detail key's
     // parameter held (`before`) and what leaving set it to (its parameter
     // now).
     void TakeDetailParams(ParamRecords& records, const CString& left, const DetailParams& before) const;
-    // The main metadata chosen back: a parameter that names a field the
-    // main table lacks is cleared, and each key whose parameter still holds
+    // The main metadata chosen back: each key whose parameter still holds
     // what leaving that metadata set it to gets back what it held, where it
-    // names a field of the main table.
+    // names a field of the main table. A parameter that names a field the
+    // main table lacks is cleared, and counts as the one leaving set where
+    // leaving cleared it.
     void GiveBackDetailParams(const ParamRecords& records, const CString& chosen);
 
 private:

@@ -366,8 +366,10 @@ DevicesForm::KeyField CWfCreatorObject::NamedMainKey(const CTable& table, const 
 {
     if (key.NickName == nick)
         return key;
-    DevicesForm::KeyField named(nick, nick);
-    named.Read = key.Read;
+    // The key stays the key it was, under its new name.
+    DevicesForm::KeyField named = key;
+    named.NickName = nick;
+    named.ParamName = nick;
     const _ov__Creator_Content* read = EntryAt(m_readContents, table.m_nRead);
     if (!read)
         return named;
@@ -380,8 +382,11 @@ DevicesForm::KeyField CWfCreatorObject::NamedMainKey(const CTable& table, const 
     // parameter: removed and added back, it is the key as read.
     for (const _ov__Creator_Content_Record& record : read->Record) {
         for (const _ov__Creator_Content_Record_Key& stored : record.Key) {
-            if (CString(stored.NickName) == nick)
-                return DevicesForm::KeyField(nick, CString(stored.ParamName));
+            if (CString(stored.NickName) == nick) {
+                named.ParamName = stored.ParamName;
+                named.Read = -1;
+                return named;
+            }
         }
     }
     return named;

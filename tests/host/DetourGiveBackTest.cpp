@@ -69,6 +69,16 @@ void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
     "row 2179 btnDetail\ntab 2108:9500 1\nclick 2108:2107:2212\n  dialog 2124\n  select 2002 " table "\n"              \
     "  select 2003 " master "\n  select 2004 " detail "\n  click IDOK\n"
 #define CREATOR_METADATA(row) "click 2129:2007\n" PICK(row) CONFIRM_METADATA
+// 从表设置 on the order lines: a key added as the second row, its field and
+// its parameter chosen.
+#define CREATOR_LINES_KEY_ADDED(field, param)                                                                          \
+    "click 2129:2012\n  dialog 2132\n  row 2005 0\n  click 2008\n  cell 9179 2 1 " field "\n  cell 9179 2 2 " param    \
+    "\n  click IDOK\n"
+// The same, the order lines' key deleted first and added back naming the
+// same field.
+#define CREATOR_LINES_KEY_ADDED_BACK(param)                                                                                       \
+    "click 2129:2012\n  dialog 2132\n  row 2005 0\n  row 9179 1\n  click 2174\n  box \"确定要执行删除操作吗？\" yes\n" \
+    "  click 2008\n  cell 9179 1 1 订单号\n  cell 9179 1 2 " param "\n  click IDOK\n"
 
 // The customers' list in the mixed style, the export and an audit
 // operator fixed.
@@ -188,6 +198,24 @@ const std::vector<DetourCase>& Cases()
          "click 2129:2012\n  dialog 2132\n  row 2005 0\n  cell 9179 1 2 员工姓名\n  row 2005 1\n"
          "  cell 9179 1 2 所在城市\n  click IDOK\n" APPLY CREATOR_METADATA("qvd_orders  销售订单"), "", {}, {},
          {LINES_TWICE}},
+        {"creator key added gets back its parameter", host::DesignerKind::WfCreator, "qvwc_order_approval.xml",
+         CREATOR_LINES_KEY_ADDED("商品", "金额") APPLY CREATOR_METADATA("qvd_staff  员工") CREATOR_METADATA("qvd_orders  销售订单"),
+         CREATOR_LINES_KEY_ADDED("商品", "金额"), {"<ov:Key NickName=\"product\" ParamName=\"amount\""}},
+        {"creator key deleted and added back gets back its own parameter", host::DesignerKind::WfCreator,
+         "qvwc_order_approval.xml",
+         CREATOR_LINES_KEY_ADDED_BACK("下单日期") APPLY CREATOR_METADATA("qvd_staff  员工") CREATOR_METADATA("qvd_orders  销售订单"),
+         CREATOR_LINES_KEY_ADDED_BACK("下单日期"), {"<ov:Key NickName=\"order_no\" ParamName=\"order_date\""},
+         {"IsMain=\"false\">[\\s\\S]*ParamName=\"order_no\""}},
+        {"creator key added on the way gets back its own parameter", host::DesignerKind::WfCreator,
+         "qvwc_order_approval.xml",
+         CREATOR_METADATA("qvd_staff  员工")
+         "click 2129:2012\n  dialog 2132\n  row 2005 0\n  cell 9179 1 2 员工姓名\n  click 2008\n  cell 9179 2 1 商品\n"
+         "  cell 9179 2 2 所在城市\n  click IDOK\n" APPLY CREATOR_METADATA("qvd_orders  销售订单")
+         "click 2129:2012\n  dialog 2132\n  row 2005 0\n  expect 9179 1 2 订单号\n  expect 9179 2 2 \"\"\n"
+         "  cell 9179 2 2 金额\n  click IDOK\n" APPLY CREATOR_METADATA("qvd_staff  员工")
+         "click 2129:2012\n  dialog 2132\n  row 2005 0\n  expect 9179 1 2 员工姓名\n  expect 9179 2 2 所在城市\n"
+         "  click IDOK\n",
+         nullptr, {"<ov:Key NickName=\"order_no\" ParamName=\"name\"", "<ov:Key NickName=\"product\" ParamName=\"city\""}},
     };
     return cases;
 }
