@@ -153,23 +153,34 @@ void CDlgWfCreatorContent::FillKeyFieldList()
 
 void CDlgWfCreatorContent::ShowKeyField()
 {
-    const CTable& main = MainTable();
-    const CString nick = main.m_vecKeyFields.empty() ? CString() : main.m_vecKeyFields.front().NickName;
-    auto entryOf = [this, &main](const CString& name) {
+    CTable& main = MainTable();
+    const auto& fields = main.m_Meta.m_vecFields;
+    m_keyStored.clear();
+    auto entryFor = [this, &fields](const CString& name) {
         for (int item = 0; item < m_comboKeyField.GetCount(); ++item) {
-            const auto field = static_cast<size_t>(m_comboKeyField.GetItemData(item));
-            if (field < main.m_Meta.m_vecFields.size() && main.m_Meta.m_vecFields[field].NickName == name)
+            const auto data = static_cast<size_t>(m_comboKeyField.GetItemData(item));
+            if (data < fields.size()
+                    ? fields[data].NickName == name
+                    : data - fields.size() < m_keyStored.size() && m_keyStored[data - fields.size()] == name)
                 return item;
         }
-        return -1;
+        if (name.IsEmpty())
+            return -1;
+        const int item = m_comboKeyField.AddString(name);
+        m_comboKeyField.SetItemData(item, static_cast<DWORD_PTR>(fields.size() + m_keyStored.size()));
+        m_keyStored.push_back(name);
+        return item;
     };
-    if (!m_bKeyShown) {
-        m_bKeyShown = true;
-        m_strKeyMetadataRead = main.m_Meta.m_strName;
+    CString nick;
+    CString read;
+    if (!main.m_vecKeyFields.empty()) {
+        nick = main.m_vecKeyFields.front().NickName;
+        read = GetWfCreatorObject()->KeyAsRead(main, main.m_vecKeyFields.front()).NickName;
     }
-    const int shown = main.m_Meta.m_strName == m_strKeyMetadataRead
-                          ? m_keyFieldRead.ShowStored(m_comboKeyField, IDC_KEY_FIELD, nick, entryOf)
-                          : entryOf(nick);
+    const int shown = entryFor(nick);
+    entryFor(read);
+    if (shown >= 0)
+        m_comboKeyField.SetCurSel(shown);
     m_strKeyField = shown >= 0 ? m_comboKeyField.GetLBText(shown) : CString();
 }
 
@@ -263,12 +274,14 @@ void CDlgWfCreatorContent::OnKeyFieldChanged()
     MarkModified(TRUE, TRUE);
     CTable& main = MainTable();
     const int item = m_comboKeyField.GetCurSel();
-    const size_t field = item < 0 || m_keyFieldRead.StandsForStored(IDC_KEY_FIELD, item)
-                             ? main.m_Meta.m_vecFields.size()
-                             : m_comboKeyField.GetItemData(item);
+    const auto& fields = main.m_Meta.m_vecFields;
+    const size_t data = item < 0 ? fields.size() + m_keyStored.size() : m_comboKeyField.GetItemData(item);
     // A stored key no field has keeps its own entry, which gives it back.
-    const CString nick = field < main.m_Meta.m_vecFields.size() ? main.m_Meta.m_vecFields[field].NickName
-                                                                : m_keyFieldRead.Picked(IDC_KEY_FIELD, item, CString());
+    CString nick;
+    if (data < fields.size())
+        nick = fields[data].NickName;
+    else if (data - fields.size() < m_keyStored.size())
+        nick = m_keyStored[data - fields.size()];
     if (main.m_vecKeyFields.empty())
         main.m_vecKeyFields.push_back(GetWfCreatorObject()->NamedMainKey(main, DevicesForm::KeyField(), nick));
     else
@@ -354,6 +367,7 @@ bool CDlgWfCreatorContent::ReadMainMetadata(const CString& id)
         return false;
     }
     m_comboKeyField.ResetContent();
+    m_keyStored.clear();
     MainTable().m_vecKeyFields.clear();
     if (!m_control.ParseMetaData(false, error, text)) {
         if (!error.IsEmpty())

@@ -6,6 +6,8 @@
 // (CDlgWfCreatorContentDetail). It edits its host's model in place; both
 // texts of every main-table key pair hold the same nick name.
 
+#include <vector>
+
 #include "designers/common/ComboReadValues.h"
 #include "designers/common/DetourRecords.h"
 #include "designers/workflow/WfCreatorControl.h"
@@ -65,7 +67,11 @@ private:
     void FillKeyFieldList();
     void AddKeyFieldItem(size_t field);
     // Selects the main key's entry: a stored key no field of the metadata
-    // read has shows an entry of its own, and so does the key read.
+    // has shows an entry of its own, and so does the field the key was read
+    // naming. That one is found from the key itself (as its document object
+    // read it), so it goes with the key: a key deleted or moved in the key
+    // settings, or made anew with other metadata, brings no entry of the
+    // key read.
     void ShowKeyField();
     void ShowFillMode();
     // Data exchange to the controls without their change handlers running.
@@ -79,11 +85,10 @@ private:
     // The fill mode as read and the entry that showed it: a mode the combo
     // does not offer stays until another entry is picked.
     ComboReadValues m_fillModeRead;
-    // The main key as read, on the metadata then named: its entry stays
-    // while the main table is on that metadata.
-    ComboReadValues m_keyFieldRead;
-    bool m_bKeyShown = false;
-    CString m_strKeyMetadataRead;
+    // The key names the key combo's own entries stand for, after the
+    // entries of the fields: an entry's data is its place in the fields,
+    // then in these.
+    std::vector<CString> m_keyStored;
     CWfCreatorControl m_control;
     // What each choice of other main metadata took, for the metadata chosen
     // back.

@@ -399,6 +399,41 @@ TEST(DlgWfCreatorContent, AStoredMainKeyNoFieldHasIsShownAndChosenBack)
     EXPECT_EQ(setBack, untouched);
 }
 
+// The entry of the field a main key was read naming goes with that key:
+// the key read naming a field the metadata lacks deleted in the key
+// settings, the key combo offers the fields and no entry of the key gone.
+TEST(DlgWfCreatorContent, TheEntryOfTheKeyReadGoesWithTheKey)
+{
+    std::string text = CreatorDocument("loomer___demo");
+    text.replace(text.find("FileName=\"qvd_orders\""), 21, "FileName=\"qvd_customers\"");
+    const std::string mainKey = "<ov:Key NickName=\"order_no\" ParamName=\"order_no\"/>";
+    text.insert(text.find(mainKey) + mainKey.size(), "<ov:Key NickName=\"id\" ParamName=\"id\"/>");
+    HostScope scope(text);
+    ModalDriver driver;
+    MessageBoxHook boxes;
+    std::vector<CString> offered;
+    driver.Expect(kCreator, [&](DialogDriver& d) {
+        d.Click(PageControlId(kContentPage, CDlgWfCreatorContent::IDC_MASTER_SETTINGS));
+        auto* combo = static_cast<CComboBox*>(d.Item(PageControlId(kContentPage, CDlgWfCreatorContent::IDC_KEY_FIELD)));
+        for (int item = 0; item < combo->GetCount(); ++item) {
+            CString entry;
+            combo->GetLBText(item, entry);
+            offered.push_back(entry);
+        }
+        d.Click(IDOK);
+    });
+    driver.Expect(DialogId(CDlgWfCreatorContentMaster::IDD), [&](DialogDriver& d) {
+        platform::testing::ClickGridCell(d, CDlgWfCreatorContentMaster::IDC_GRID, 1, 0);
+        boxes.Expect(L"确定要执行删除操作吗？", IDYES);
+        d.Click(CDlgWfCreatorContentMaster::IDC_DELETE);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(1, RunWfCreatorDesigner(L"修改 审批"));
+    EXPECT_EQ(offered, (std::vector<CString>{L"客户编号", L"客户名称", L"所在城市", L"创建时间"}));
+    EXPECT_NE(scope.host.savedText.find("<ov:Key NickName=\"id\" ParamName=\"id\""), std::string::npos)
+        << scope.host.savedText;
+}
+
 // The key settings show a stored main key no field has as stored, and
 // confirm it unchanged.
 TEST(DlgWfCreatorContentMaster, AStoredKeyNoFieldHasIsShownAndConfirmed)
