@@ -206,6 +206,12 @@ const std::vector<DetourCase>& Cases()
          CREATOR_LINES_KEY_ADDED_BACK("下单日期") APPLY CREATOR_METADATA("qvd_staff  员工") CREATOR_METADATA("qvd_orders  销售订单"),
          CREATOR_LINES_KEY_ADDED_BACK("下单日期"), {"<ov:Key NickName=\"order_no\" ParamName=\"order_date\""},
          {"IsMain=\"false\">[\\s\\S]*ParamName=\"order_no\""}},
+        {"creator parameter given back on one detour is given back on the next", host::DesignerKind::WfCreator,
+         "qvwc_order_approval.xml",
+         CREATOR_METADATA("qvd_staff  员工")
+         "click 2129:2012\n  dialog 2132\n  row 2005 0\n  cell 9179 1 2 员工姓名\n  click IDOK\n" APPLY
+         CREATOR_METADATA("qvd_orders  销售订单") APPLY CREATOR_METADATA("qvd_staff  员工"),
+         nullptr, {"IsMain=\"false\">[\\s\\S]*<ov:Key NickName=\"order_no\" ParamName=\"name\""}},
         {"creator key added on the way gets back its own parameter", host::DesignerKind::WfCreator,
          "qvwc_order_approval.xml",
          CREATOR_METADATA("qvd_staff  员工")
