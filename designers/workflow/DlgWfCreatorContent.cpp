@@ -153,7 +153,7 @@ void CDlgWfCreatorContent::FillKeyFieldList()
 
 void CDlgWfCreatorContent::ShowKeyField()
 {
-    CTable& main = MainTable();
+    const CTable& main = MainTable();
     const auto& fields = main.m_Meta.m_vecFields;
     m_keyStored.clear();
     auto entryFor = [this, &fields](const CString& name) {
