@@ -1007,4 +1007,21 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
 
 INSTANTIATE_TEST_SUITE_P(Designers, ExplorerDetours, testing::ValuesIn(ShardsOf(Plans(), "detours_")), ShardTestName());
 
+TEST(ExplorerDetoursLines, APickerIsOpenedAgainByItsButtonWithTheBoxesItShowed)
+{
+    ExploredPlace place;
+    place.lines = {"row 2179 btnSource", "click 2046:2045:2007", "box 修改？ yes", "dialog 30001"};
+    EXPECT_EQ((std::vector<std::string>{"click 2046:2045:2007", "box 修改？ yes", "dialog 30001"}),
+              PickerOpener(place).value_or(std::vector<std::string>{}));
+    place.lines = {"tab 2196 0", "click 2129:2007", "dialog 30001"};
+    EXPECT_EQ((std::vector<std::string>{"click 2129:2007", "dialog 30001"}),
+              PickerOpener(place).value_or(std::vector<std::string>{}));
+    // A dialog opened otherwise than by a button, or none open: nothing to
+    // open it again by.
+    place.lines = {"dblclick 2005 1", "dialog 30001"};
+    EXPECT_FALSE(PickerOpener(place));
+    place.lines = {"row 2179 btnSource"};
+    EXPECT_FALSE(PickerOpener(place));
+}
+
 } // namespace

@@ -483,7 +483,7 @@ std::vector<Document> TwinDetailSample(const char* label)
     return documents;
 }
 
-std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges, bool real, bool realEdges)
+std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges, bool real, bool realEdges, bool twins)
 {
     const rich_documents::Kind* kind = KindLabelled(label);
     if (!kind)
@@ -549,9 +549,9 @@ std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges
         documents.push_back(
             {document->name, document->name.substr(0, document->name.rfind("_rich")), document->text, kind->label, {}});
     documents.insert(documents.end(), realValues.begin(), realValues.end());
-    if (real) {
-        const std::vector<Document> twins = TwinDetailSample(label);
-        documents.insert(documents.end(), twins.begin(), twins.end());
+    if (real && twins) {
+        const std::vector<Document> twinDetails = TwinDetailSample(label);
+        documents.insert(documents.end(), twinDetails.begin(), twinDetails.end());
     }
     for (const auto& [what, document] : chosenRealEdges)
         documents.push_back(
