@@ -988,7 +988,9 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
                         }
                         ++pickedPlayed;
                         judge(key(place.key, control.name, shape), documents[i],
-                              "picked " + WideToUtf8Text(control.entries[entry]), base, played, {shown});
+                              "entry " + std::to_string(entry) + " " +
+                                  platform::testing::ScriptValue(control.entries[entry]) + " picked",
+                              base, played, {shown});
                     }
                 }
             }
