@@ -426,4 +426,61 @@ std::vector<RichDocument> StoredFieldDocuments(const std::vector<Example>& examp
     return Applied(examples, StoredFieldVariants(), "stored field: ", "_rich_ghost", dropped);
 }
 
+namespace {
+
+// clang-format off
+// Two detail tables on one metadata document: records kept by the
+// metadata's name would mix them up.
+const std::vector<Variant>& TwinDetailVariants()
+{
+    static const std::vector<Variant> variants = {
+        {"qvm_orders", "two detail tables, the order lines and the returned lines, both on qvd_order_lines",
+         [](pugi::xml_document& document) {
+             pugi::xml_node metadata = Node(document, "/ov:Orvex/ov:Module/ov:MetaData/ov:MasterDetailMetaData");
+             pugi::xml_node source = Node(document, "/ov:Orvex/ov:Module/ov:Source/ov:MasterDetailDbStatSource");
+             pugi::xml_node lines = Node(document, "/ov:Orvex/ov:Module/ov:PageMaker/*/ov:Item[@Style='CDetailList']");
+             if (!metadata || !source || !lines || !source.child("ov:MasterResolver") || !source.child("ov:Detail"))
+                 return false;
+             metadata.set_name("ov:MasterMultiDetailMetaData");
+             pugi::xml_node returned = metadata.append_copy(metadata.child("ov:Detail"));
+             SetAttribute(returned, "ListStyle", "Normal");
+             returned.select_node(".//ov:TableDesc/ov:Content").node().text().set("退货明细");
+             // The sources of two detail tables hold them after every other
+             // member but the statistics.
+             source.set_name("ov:MasterMultiDetailDbStatSource");
+             source.child("ov:MasterResolver").set_name("ov:Resolver");
+             pugi::xml_node child = source.child("ov:Detail");
+             child.set_name("ov:ChildTable");
+             pugi::xml_node stat = source.child("ov:Stat");
+             child = stat ? source.insert_move_before(child, stat) : source.append_move(child);
+             pugi::xml_node other = source.insert_copy_after(child, child);
+             SetAttribute(other.child("ov:Relation"), "Name", "退货明细");
+             SetAttribute(other.child("ov:Relation"), "OrderBy", "product");
+             Remove(other.select_node(".//ov:DeleteOperator").node());
+             pugi::xml_node item = lines.parent().insert_copy_after(lines, lines);
+             return SetAttribute(item, "Style", "CDetailList1");
+         }},
+        {"qvwc_order_approval", "two detail tables on qvd_order_lines, the second keyed by product on customer_id and "
+                                "tracking its fields",
+         [](pugi::xml_document& document) {
+             pugi::xml_node detail = Node(document, "//ov:Content[@IsMain='false']");
+             if (!detail)
+                 return false;
+             pugi::xml_node other = detail.parent().insert_copy_after(detail, detail);
+             pugi::xml_node key = other.select_node("ov:Record/ov:Key").node();
+             return SetAttribute(other.select_node("ov:Resolver/*").node(), "AutoTrackField", "true") &&
+                    SetAttribute(key, "NickName", "product") && SetAttribute(key, "ParamName", "customer_id");
+         }},
+    };
+    return variants;
+}
+// clang-format on
+
+} // namespace
+
+std::vector<RichDocument> TwinDetailDocuments(const std::vector<Example>& examples, std::vector<std::string>& dropped)
+{
+    return Applied(examples, TwinDetailVariants(), "twin details: ", "_rich_twin", dropped);
+}
+
 } // namespace rich_documents

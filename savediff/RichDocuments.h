@@ -111,6 +111,11 @@ std::vector<RichDocument> RealValueBoundaries(const std::string& schema, const s
 // an edit the example does not fit goes to `dropped`. Not among the rich
 // documents of a kind: the explorer plays them on their own.
 std::vector<RichDocument> StoredFieldDocuments(const std::vector<Example>& examples, std::vector<std::string>& dropped);
+// Documents with two detail tables on one metadata document (a module, a
+// workflow creator), made from an example. Named
+// "<example id>_rich_twin<NN>.xml", described "twin details: ..."; not among
+// the rich documents of a kind: the explorers add them to their samples.
+std::vector<RichDocument> TwinDetailDocuments(const std::vector<Example>& examples, std::vector<std::string>& dropped);
 // The kinds of documents, each with the prefix of its examples' ids and the
 // binding whose schema grows them.
 struct Kind {

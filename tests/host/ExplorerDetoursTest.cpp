@@ -32,6 +32,19 @@
 //                confirmed unchanged. A dialog for something to add, and a
 //                change that OK refuses (a form link without its form
 //                file), are not played.
+//   another document picked, picked back [in a later opening]
+//                at the host's picker of a document (the metadata a form or
+//                table rests on, a code table's view): another row chosen
+//                and confirmed, the picker opened again by the same button
+//                (in the same opening of the dialog that opened it, or after
+//                that dialog was confirmed, or the designer's 应用, and the
+//                place reached again) and the row it showed chosen, OK at
+//                every level: the save is that of the picker confirmed
+//                unchanged. Another row by a fixed choice (each with
+//                LOOMER_EXPLORE_ALL), on every document: the designers of
+//                one shard play their documents with real values too (a
+//                view's column no entry offers), every designer those with
+//                two detail tables on one metadata document.
 //
 // A box a line shows is answered as one who meant the line answers it (yes,
 // else OK). A number box is given 900 (700 where it shows 900), a number
@@ -426,6 +439,28 @@ bool Adds(const ExploredPlace& place)
     });
 }
 
+// The host's picker of a document (the metadata a form rests on, the view
+// of a code table).
+constexpr int kHostPicker = 30001;
+
+// The lines that open a place's innermost dialog again from the dialog
+// below it, as the place opened it: the button and the boxes it showed.
+std::optional<std::vector<std::string>> PickerOpener(const ExploredPlace& place)
+{
+    size_t dialog = place.lines.size();
+    while (dialog-- > 0 && place.lines[dialog].rfind("dialog ", 0) != 0) {
+    }
+    if (dialog >= place.lines.size() || dialog == 0)
+        return std::nullopt;
+    size_t opener = dialog - 1;
+    while (opener > 0 && place.lines[opener].rfind("box ", 0) == 0)
+        --opener;
+    if (place.lines[opener].rfind("click ", 0) != 0)
+        return std::nullopt;
+    return std::vector<std::string>(place.lines.begin() + static_cast<long>(opener),
+                                    place.lines.begin() + static_cast<long>(dialog) + 1);
+}
+
 // The shapes other than the kind boxes' are played on a fixed share of the
 // controls (every one with LOOMER_EXPLORE_ALL).
 bool InShare(const std::string& control, const char* shape)
@@ -446,7 +481,14 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
     const platform::testing::PaintingOff noPaint;
     const Shard& shard = GetParam();
     const DetoursPlan& plan = *shard.plan;
-    std::vector<Document> documents = Sample(plan.kind, 1);
+    // The designers of one shard play the documents with real values too
+    // (stored values no entry offers: a view's column, picked away and back),
+    // and every designer those with two detail tables on one metadata.
+    std::vector<Document> documents = Sample(plan.kind, 1, false, plan.shards == 1);
+    if (plan.shards > 1) {
+        const std::vector<Document> twins = TwinDetailSample(plan.kind);
+        documents.insert(documents.end(), twins.begin(), twins.end());
+    }
     documents.erase(std::remove_if(documents.begin(), documents.end(),
                                    [&](const Document& document) { return !InShard(shard, document); }),
                     documents.end());
@@ -874,15 +916,114 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
         }
     }
 
+    // ---- Another document picked in the host's picker, then the one it
+    // showed picked back.
+    size_t pickedPlayed = 0;
+    const std::string apply = DesignerButton(walks, L"应用");
+    for (size_t i = 0; i < documents.size(); ++i) {
+        for (const ExploredPlace& place : walks[i].places) {
+            if (place.dialogs.size() < 2 || place.dialogs.back() != kHostPicker || Adds(place))
+                continue;
+            const std::optional<std::vector<std::string>> reopen = PickerOpener(place);
+            if (!reopen)
+                continue;
+            for (const ExploredControl& control : place.controls) {
+                if (control.kind != ControlKind::ListBox || !control.enabled || control.current < 0 ||
+                    control.entries.size() < 2 || !kept(place.key + " | " + control.name, i))
+                    continue;
+                const std::string shown =
+                    "row " + control.name + " " + platform::testing::ScriptValue(control.entries[control.current]);
+                // Another document by a fixed choice (every other one with
+                // LOOMER_EXPLORE_ALL).
+                std::vector<size_t> others;
+                for (size_t entry = 0; entry < control.entries.size(); ++entry) {
+                    if (static_cast<int>(entry) != control.current)
+                        others.push_back(entry);
+                }
+                if (!ExploreAll())
+                    others = {others[Hash(place.key + documents[i].name) % others.size()]};
+                const std::vector<std::string> confirm = Confirm(plan.designer, place);
+                const size_t focus = confirm.size() - place.confirm.size();
+                const std::vector<std::string> confirmPicker(confirm.begin(),
+                                                             confirm.begin() + static_cast<long>(focus + 1));
+                for (size_t entry : others) {
+                    const std::string picked =
+                        "row " + control.name + " " + platform::testing::ScriptValue(control.entries[entry]);
+                    // Picked back in the same opening of the dialog that
+                    // opened the picker; then in a later opening of it (the
+                    // designer's 应用 between, where the picker opens from
+                    // the designer's own dialog).
+                    for (const bool later : {false, true}) {
+                        if (later && place.dialogs.size() == 2 && apply.empty())
+                            continue;
+                        std::vector<std::string> lines = place.lines;
+                        lines.push_back(picked);
+                        if (!later) {
+                            lines.insert(lines.end(), confirmPicker.begin(), confirmPicker.end());
+                            lines.insert(lines.end(), reopen->begin(), reopen->end());
+                        } else {
+                            lines.insert(lines.end(), confirm.begin(), confirm.end());
+                            if (place.dialogs.size() == 2)
+                                lines.push_back(apply);
+                            const std::vector<std::string> again = ReachAgain(place);
+                            lines.insert(lines.end(), again.begin(), again.end());
+                        }
+                        lines.push_back(shown);
+                        lines.insert(lines.end(), confirm.begin(), confirm.end());
+                        const PlayedRun& base = confirmedAt(i, place);
+                        const PlayedRun& played = runner.Play(documents[i], lines);
+                        const std::string shape = later ? "another document picked, picked back in a later opening"
+                                                        : "another document picked, picked back";
+                        // 应用 is off where the pick was refused and nothing
+                        // changed: no later opening to play.
+                        const bool applyOff = later && place.dialogs.size() == 2 &&
+                                              played.outcome.failure.find(": " + apply + ": ") != std::string::npos;
+                        if ((NotOffered(played.outcome) && NotTakenBack(played.outcome, {shown}).empty() &&
+                             !RefusedAfterBox(played)) ||
+                            applyOff || !Stopped(base.outcome).empty()) {
+                            report.unplayed.push_back(
+                                place.key + " | " + control.name + " | " + shape + ": " + documents[i].name + ": " +
+                                (Stopped(base.outcome).empty() ? Stopped(played) : Stopped(base.outcome)));
+                            continue;
+                        }
+                        ++pickedPlayed;
+                        judge(key(place.key, control.name, shape), documents[i],
+                              "entry " + std::to_string(entry) + " " +
+                                  platform::testing::ScriptValue(control.entries[entry]) + " picked",
+                              base, played, {shown});
+                    }
+                }
+            }
+        }
+    }
+
     PrintShardSummary(ShardName(shard),
                       std::to_string(detourOrder.size()) + " boxes of three entries or more, " +
                           std::to_string(detoursPlayed) + " detours, " + std::to_string(twoRowsPlayed) +
-                          " controls on two rows, " + std::to_string(kindPlayed) + " controls under another kind, in " +
+                          " controls on two rows, " + std::to_string(kindPlayed) + " controls under another kind, " +
+                          std::to_string(pickedPlayed) + " documents picked and picked back, in " +
                           std::to_string(runner.runs) + " runs",
                       report, began, walked);
     CheckFindings(ShardName(shard), {}, report);
 }
 
 INSTANTIATE_TEST_SUITE_P(Designers, ExplorerDetours, testing::ValuesIn(ShardsOf(Plans(), "detours_")), ShardTestName());
+
+TEST(ExplorerDetoursLines, APickerIsOpenedAgainByItsButtonWithTheBoxesItShowed)
+{
+    ExploredPlace place;
+    place.lines = {"row 2179 btnSource", "click 2046:2045:2007", "box 修改？ yes", "dialog 30001"};
+    EXPECT_EQ((std::vector<std::string>{"click 2046:2045:2007", "box 修改？ yes", "dialog 30001"}),
+              PickerOpener(place).value_or(std::vector<std::string>{}));
+    place.lines = {"tab 2196 0", "click 2129:2007", "dialog 30001"};
+    EXPECT_EQ((std::vector<std::string>{"click 2129:2007", "dialog 30001"}),
+              PickerOpener(place).value_or(std::vector<std::string>{}));
+    // A dialog opened otherwise than by a button, or none open: nothing to
+    // open it again by.
+    place.lines = {"dblclick 2005 1", "dialog 30001"};
+    EXPECT_FALSE(PickerOpener(place));
+    place.lines = {"row 2179 btnSource"};
+    EXPECT_FALSE(PickerOpener(place));
+}
 
 } // namespace

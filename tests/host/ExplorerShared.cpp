@@ -467,7 +467,23 @@ void WalkStarts(host::DesignerKind designer, const std::vector<std::vector<std::
     }
 }
 
-std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges, bool real, bool realEdges)
+std::vector<Document> TwinDetailSample(const char* label)
+{
+    const rich_documents::Kind* kind = KindLabelled(label);
+    if (!kind)
+        return {};
+    std::vector<rich_documents::Example> examples;
+    for (const Document& document : ExamplesOf(*kind))
+        examples.push_back({document.id, document.text});
+    std::vector<std::string> dropped;
+    std::vector<Document> documents;
+    for (const rich_documents::RichDocument& each : rich_documents::TwinDetailDocuments(examples, dropped))
+        documents.push_back({each.name, each.name.substr(0, each.name.rfind("_rich")), each.text, kind->label, {}});
+    EXPECT_TRUE(dropped.empty()) << Joined(dropped, "\n");
+    return documents;
+}
+
+std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges, bool real, bool realEdges, bool twins)
 {
     const rich_documents::Kind* kind = KindLabelled(label);
     if (!kind)
@@ -533,6 +549,10 @@ std::vector<Document> Sample(const char* label, size_t richDocuments, bool edges
         documents.push_back(
             {document->name, document->name.substr(0, document->name.rfind("_rich")), document->text, kind->label, {}});
     documents.insert(documents.end(), realValues.begin(), realValues.end());
+    if (real && twins) {
+        const std::vector<Document> twinDetails = TwinDetailSample(label);
+        documents.insert(documents.end(), twinDetails.begin(), twinDetails.end());
+    }
     for (const auto& [what, document] : chosenRealEdges)
         documents.push_back(
             {document->name, document->name.substr(0, document->name.rfind("_rich")), document->text, kind->label, {}});

@@ -83,9 +83,16 @@ bool ExploresAPart();
 // ExploreAll); with `real`, last, every document with real values of the
 // kind (rich_documents::RealValueDocuments), and with `realEdges` one of
 // their boundary documents with numbers at an edge and one with texts
-// emptied (every one with ExploreAll).
+// emptied (every one with ExploreAll); with `real` and `twins`, the
+// documents with two detail tables on one metadata document too
+// (TwinDetailSample), after those with real values.
 std::vector<designer_runs::Document> Sample(const char* kind, size_t richDocuments, bool edges = false,
-                                            bool real = false, bool realEdges = false);
+                                            bool real = false, bool realEdges = false, bool twins = true);
+
+// The documents of the kind with two detail tables on one metadata document
+// (rich_documents::TwinDetailDocuments): a module, a workflow creator; none
+// for the other kinds.
+std::vector<designer_runs::Document> TwinDetailSample(const char* kind);
 
 // Whether a document of the sample is one with real values, not one of
 // their boundary variants ("..._rich_real01_b2.xml"), which the explorers

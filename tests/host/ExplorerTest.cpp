@@ -214,8 +214,10 @@ std::vector<Document> Sample(const Plan& plan)
 {
     // The boundary variants of the documents with real values only with
     // LOOMER_EXPLORE_ALL: the rows explorer, the untouched-save test and
-    // the single edits play them by default.
-    return explorer_shared::Sample(plan.kind, plan.richDocuments, true, true, ExploreAll());
+    // the single edits play them by default. The documents with two detail
+    // tables on one metadata are the shapes' of two steps (pairs, detours,
+    // cancelled openings), not the single changes'.
+    return explorer_shared::Sample(plan.kind, plan.richDocuments, true, true, ExploreAll(), false);
 }
 
 // ---- Findings

@@ -6,8 +6,12 @@
 // code table to a data view, reads back and holds no id twice (the untouched
 // save holds every one). The runs stop starting after a bound of time.
 // Then every element kind of each example named, the module's with its
-// scripts, row-operator style and rights: the untouched save, a single
-// edit and an edit of a sibling keep every id on its object.
+// scripts, row-operator style and rights, and each workflow example also as
+// its designer saves it (in the current forms, with a kind or two more):
+// the untouched save, a single edit and an edit of a sibling keep every id
+// on its object. The workflow documents hold their open content as a
+// business table whose data source (or metadata) is of a kind the designer
+// keeps as read.
 
 #include <gtest/gtest.h>
 
@@ -135,7 +139,35 @@ Named WithIdsOn(host::DocumentKind kind, const std::string& text, const std::fun
     const std::string note = "<n:Note xmlns:n=\"urn:n\">" + references + "</n:Note>";
     std::string place;
     std::string holder;
+    // The workflow documents hold open content where a business table's
+    // data source or metadata is of a kind the designer keeps as read: a
+    // table of its own, before the variables (the creator's and the task
+    // edit content's) or the page (the task content's).
+    const auto before = [&](const std::vector<std::string>& places, const std::string& table) {
+        for (const std::string& each : places) {
+            const size_t at = out.find(each);
+            if (at == std::string::npos)
+                continue;
+            out.insert(at, table);
+            named.text = out;
+            return named;
+        }
+        return Named{};
+    };
     switch (kind) {
+    case host::DocumentKind::WfCreator:
+        return before({"<ov:ActivitiVariable", "</ov:Creator>"},
+                      "<ov:Content IsMain=\"false\"><ov:Resolver>" + note +
+                          "</ov:Resolver><ov:Record><ov:Key NickName=\"noted\" ParamName=\"noted\"/></ov:Record>"
+                          "</ov:Content>");
+    case host::DocumentKind::WfProcess:
+        return before({"<ov:ActivitiVariable", "</ov:Orvex>"},
+                      "<ov:Content><ov:Resolver>" + note +
+                          "</ov:Resolver><ov:Record><ov:Key NickName=\"noted\"><ov:Value NeedParse=\"false\" "
+                          "SQLInject=\"true\">x</ov:Value></ov:Key></ov:Record></ov:Content>");
+    case host::DocumentKind::WfContent:
+        return before({"<ov:PageMaker", "</ov:Orvex>"},
+                      "<ov:Table ListStyle=\"None\" Action=\"List\">" + note + "</ov:Table>");
     case host::DocumentKind::CodeTable:
     case host::DocumentKind::EasySearch:
         place = "</ov:Orvex>";
@@ -293,13 +325,17 @@ size_t ElementsOf(const std::string& text, const std::string& kind)
 }
 
 // The ids of `named` a save lost while the objects of their kind stayed
-// (as many as the untouched save holds): "ov:Script r12x".
+// (as many as the untouched save holds): "ov:Script r12x". An id the text
+// compared against lost already (an older form the untouched save wrote in
+// the current one) was judged there.
 std::vector<std::string> IdsLost(const std::string& untouched, const std::string& saved, const Named& named)
 {
     const std::map<std::string, int> ids = IdsIn(saved);
+    const std::map<std::string, int> before = IdsIn(untouched);
     std::vector<std::string> lost;
     for (size_t i = 0; i < named.ids.size(); ++i) {
-        if (ids.count(named.ids[i]) || ElementsOf(saved, named.kinds[i]) < ElementsOf(untouched, named.kinds[i]))
+        if (ids.count(named.ids[i]) || !before.count(named.ids[i]) ||
+            ElementsOf(saved, named.kinds[i]) < ElementsOf(untouched, named.kinds[i]))
             continue;
         lost.push_back(named.kinds[i] + " " + named.ids[i]);
     }
@@ -346,7 +382,59 @@ const Edit kEdits[] = {
      "row 2179 btnAction\nclick 2059:2213\n  dialog 2094\n  cell 9179 1 1 2\n  click IDOK"},
     {host::DocumentKind::CodeTable, "switched to a data view",
      "select 2123 数据视图\nclick 2149\n  dialog 30001\n  row 1001 0\n  click IDOK"},
+    {host::DocumentKind::WfCreator, "the workflow name typed", "text 2129:2219 \"订单审批 ${order_no}（加急）\""},
+    {host::DocumentKind::WfCreator, "a detail key's parameter chosen",
+     "click 2129:2012\n  dialog 2132\n  cell 9179 1 2 客户\n  click IDOK"},
+    {host::DocumentKind::WfCreator, "a variable's value typed",
+     "tab 2196 1\nclick 2130:9179 1 3\n  dialog 2149\n  text 2005 boss\n  click IDOK"},
+    {host::DocumentKind::WfProcess, "a variable's value typed",
+     "tab 2196 2\nclick 2130:9179 1 3\n  dialog 2149\n  text 2005 boss\n  click IDOK"},
+    {host::DocumentKind::WfProcess, "the first table's keys generated", "row 2141:2005 0\ncheck 2141:2009 1"},
+    {host::DocumentKind::WfProcess, "a default value typed",
+     "click 2141:2012\n  dialog 2146\n  click 9177 1 3\n    dialog 2147\n    text 2004 new\n    click IDOK\n"
+     "  click IDOK"},
+    {host::DocumentKind::WfContent, "the first table's title typed", "row 2005 0\ntext 5092 新标题"},
+    {host::DocumentKind::WfContent, "the second table's title typed", "row 2005 1\ntext 5092 明细二"},
+    {host::DocumentKind::WfContent, "a field of the first table excluded",
+     "row 2005 0\nclick 2008\n  dialog 2145\n  check 5001 3 1\n  click IDOK"},
 };
+
+// What each workflow designer is given to write the element kinds its
+// examples lack: a second variable, a field excluded, a table's title.
+const Edit kWorkflowFills[] = {
+    {host::DocumentKind::WfCreator, "a second variable added",
+     "tab 2196 1\nclick 2130:2007\n  dialog 2149\n  text 2219 reviewer\n  text 2005 lead\n  click IDOK"},
+    {host::DocumentKind::WfProcess, "a field excluded and a second variable added",
+     "click 2141:2012\n  dialog 2146\n  click 2007\n    dialog 2145\n    check 5001 2 1\n    click IDOK\n"
+     "  click IDOK\ntab 2196 2\nclick 2130:2007\n  dialog 2149\n  text 2219 reviewer\n  text 2005 lead\n"
+     "  click IDOK"},
+    {host::DocumentKind::WfContent, "a title typed and a field excluded",
+     "row 2005 0\ntext 5092 新标题\nclick 2008\n  dialog 2145\n  check 5001 3 1\n  click IDOK"},
+};
+
+// The examples, and each workflow example as its designer saves it with
+// kWorkflowFills: the examples hold the older forms of a table's metadata,
+// which a save writes in the current one, and lack some kinds a save
+// writes; so that the element kinds a save writes are named too.
+std::vector<Document> ExamplesAndWorkflowSaves(const HostRun& host)
+{
+    std::vector<Document> documents = Examples();
+    for (const Document& document : Examples()) {
+        const std::optional<host::DocumentKind> kind = host::KindOfDocument(document.name, document.text);
+        const std::optional<host::DesignerKind> designer = kind ? DesignerOf(*kind) : std::nullopt;
+        for (const Edit& fill : kWorkflowFills) {
+            if (!designer || fill.kind != *kind)
+                continue;
+            const Outcome saved = OpenAndRunScript(*designer, document.text, host, document.id, fill.script);
+            EXPECT_EQ("", saved.failure) << document.name << ": " << fill.what;
+            EXPECT_TRUE(saved.saved) << document.name << ": " << fill.what << ": " << Joined(saved.boxes, "\n");
+            if (saved.saved)
+                documents.push_back(
+                    {document.name + " (saved with " + fill.what + ")", document.id, saved.text, {}, {}});
+        }
+    }
+    return documents;
+}
 
 } // namespace
 
@@ -355,8 +443,8 @@ TEST(References, EveryElementKindKeepsItsIdThroughUntouchedSavesAndEdits)
     const HostRun host{HostRepository(std::string(LOOMER_UNTOUCHED_REPO) + "-references-kinds"), {}};
     std::vector<std::string> known;
     int played = 0;
-    for (const Document& document : Examples()) {
-        const std::optional<host::DocumentKind> kind = host::KindOfDocument(document.name, document.text);
+    for (const Document& document : ExamplesAndWorkflowSaves(host)) {
+        const std::optional<host::DocumentKind> kind = host::KindOfDocument(document.id + ".xml", document.text);
         const std::optional<host::DesignerKind> designer = kind ? DesignerOf(*kind) : std::nullopt;
         if (!designer)
             continue;
