@@ -1409,6 +1409,73 @@ TEST(ExplorerCancelledLines, ASetBackTheControlCannotTakeIsFoundAndAnEntryIsChos
     EXPECT_EQ(ByText(box, "check 2001:2032 1"), "check 2001:2032 1");
 }
 
+// A row deleted is added back under the name the walk showed for it: a
+// grid's text cell typed on the row added (its last), or, for a list whose
+// chosen row's page the place shows, the identifier edit of that page (not
+// the dialog's own edit, which names the document).
+TEST(ExplorerCancelledLines, ARowDeletedIsAddedBackUnderTheNameTheWalkShowed)
+{
+    const auto button = [](const std::string& name, const wchar_t* caption) {
+        ExploredControl control;
+        control.name = name;
+        control.kind = ControlKind::Button;
+        control.text = caption;
+        control.visible = true;
+        return control;
+    };
+    const auto edit = [](const std::string& name, const wchar_t* text) {
+        ExploredControl control;
+        control.name = name;
+        control.kind = ControlKind::Edit;
+        control.text = text;
+        control.enabled = control.visible = true;
+        return control;
+    };
+    Exploration walk;
+    ExploredPlace operators;
+    operators.lines = {"row 2179 btnAction", "click 2169:2059:2213", "dialog 2094"};
+    operators.key = "2044 > row 2179 btnAction > click 2169:2059:2213 > 2094";
+    operators.dialogs = {2044, 2094};
+    ExploredControl grid;
+    grid.name = "9179";
+    grid.kind = ControlKind::Grid;
+    grid.enabled = grid.visible = true;
+    grid.rows = 3;
+    grid.cells = {{1, 1, platform::testing::GridCell::Text, L"export", {}, false},
+                  {2, 1, platform::testing::GridCell::Text, L"audit", {}, false}};
+    operators.controls = {grid, button("2007", L"+"), button("2008", L"-")};
+    ExploredPlace fields;
+    fields.lines = {"tab 2006 0"};
+    fields.key = "2000 > tab 2006 0";
+    fields.dialogs = {2000};
+    ExploredControl list;
+    list.name = "2299";
+    list.kind = ControlKind::ListView;
+    list.enabled = list.visible = true;
+    list.entries = {L"id", L"name"};
+    list.current = 0;
+    fields.controls = {list, edit("2004", L"orders"), edit("2001:2004", L"id"), button("5008", L"+"),
+                       button("5009", L"-")};
+    walk.places = {operators, fields};
+    const std::string text = "<t Name=\"orders\"><o Id=\"export\"/><o Id=\"audit\"/><f FieldName=\"id\"/></t>";
+
+    const std::optional<Removal> cell = RemovalAt(walk, walk.places[0], walk.places[0].controls[0], 1, text);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->deleting, (std::vector<std::string>{"row 9179 2", "click 2008"}));
+    EXPECT_EQ(cell->addingBack, (std::vector<std::string>{"click 2007", "cell 9179 2 1 audit"}));
+    EXPECT_EQ(cell->added, "row 9179 2");
+
+    const std::optional<Removal> page = RemovalAt(walk, walk.places[1], walk.places[1].controls[0], 0, text);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->deleting, (std::vector<std::string>{"row 2299 0", "click 5009"}));
+    EXPECT_EQ(page->addingBack, (std::vector<std::string>{"click 5008", "text 2001:2004 id", "focus 2299"}));
+    EXPECT_EQ(page->added, "row 2299 1");
+    // A row not chosen shows no page of its own: it is deleted only.
+    const std::optional<Removal> other = RemovalAt(walk, walk.places[1], walk.places[1].controls[0], 1, text);
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->addingBack.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Designers, ExplorerCancelled, testing::ValuesIn(ShardsOf(Plans(), "cancelled_")),
                          ShardTestName());
 
