@@ -49,11 +49,11 @@
 //                the same with the object the place edits renamed
 //                (ExplorerRenames.h): the save is that of the rename alone;
 //   changed, deleted and added back
-//                the choice changed, the object the place edits deleted and
-//                added back under its name, the place reached on the row
-//                added, OK: the save is that of the row deleted and added
-//                back alone (nothing of the old object's choice reaches the
-//                new one).
+//                the choice changed (or a tick or a text of its place), the
+//                object the place edits deleted and added back under its
+//                name, the place reached on the row added, OK: the save is
+//                that of the row deleted and added back alone (nothing of
+//                the old object's choice reaches the new one).
 //
 // A box a line shows is answered as one who meant the line answers it (yes,
 // else OK). A line of the shape up to the set back (or, for a cancelled
@@ -1196,6 +1196,7 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
     const size_t further = ExploreAll() ? SIZE_MAX : runner.runs + plan.runs;
     size_t removedPlayed = 0;
     size_t ownPlayed = 0;
+    std::set<std::string> ownPlaces;
     size_t twicePlayed = 0;
     for (const Choice& choice : detours) {
         if (runner.runs >= further)
@@ -1319,17 +1320,36 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         std::vector<std::string> again = Plus(Plus(own->deleting, own->addingBack), {own->added});
         again = Plus(again, rest);
         const AnsweredRun& alone = runner.Play(document, Plus(Plus(upTo, again), Confirm(plan.designer, place)));
-        std::vector<std::string> lines = Plus(place.lines, LinesOf(choice.change.change));
-        lines = Plus(lines, Confirm(plan.designer, place));
-        lines = Plus(lines, upTo);
-        lines = Plus(lines, again);
-        const size_t judged = lines.size();
-        lines = Plus(lines, Confirm(plan.designer, place));
-        if (judge(key(where, choice.control->name, "changed, deleted and added back"), document,
-                  choice.change.what + ", row " + std::to_string(own->row) + " deleted and added back as " +
-                      WideToUtf8Text(own->name),
-                  alone, runner.Play(document, lines), judged, "changed, deleted and added back", {}, {}, true))
-            ++ownPlayed;
+        // The choice changed, and (once for each place) a tick or a text of
+        // the place changed instead: a member the old object's record may
+        // hold under its name.
+        struct OwnChange {
+            std::string control;
+            ControlChange change;
+        };
+        std::vector<OwnChange> changes = {{choice.control->name, choice.change}};
+        if (ownPlaces.insert(place.key).second) {
+            for (const ExploredControl& each : place.controls) {
+                const std::optional<ControlChange> change = ShapeChange(each);
+                if (changes.size() < 2 && change && each.name != choice.control->name &&
+                    (each.kind == ControlKind::CheckBox || each.kind == ControlKind::Edit) &&
+                    Hash(place.key + each.name) % 3 == 0)
+                    changes.push_back({each.name, *change});
+            }
+        }
+        for (const OwnChange& each : changes) {
+            std::vector<std::string> lines = Plus(place.lines, LinesOf(each.change.change));
+            lines = Plus(lines, Confirm(plan.designer, place));
+            lines = Plus(lines, upTo);
+            lines = Plus(lines, again);
+            const size_t judged = lines.size();
+            lines = Plus(lines, Confirm(plan.designer, place));
+            if (judge(key(ControlPlace(place, each.control), each.control, "changed, deleted and added back"), document,
+                      each.change.what + ", row " + std::to_string(own->row) + " deleted and added back as " +
+                          WideToUtf8Text(own->name),
+                      alone, runner.Play(document, lines), judged, "changed, deleted and added back", {}, {}, true))
+                ++ownPlayed;
+        }
     }
 
     PrintShardSummary(ShardName(shard),
