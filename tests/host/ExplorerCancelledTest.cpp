@@ -31,13 +31,29 @@
 //                the choice's page opens), the choice reached again and set
 //                back, OK at every level: the save is that of the real edit
 //                alone;
+//                The real edit may also be a row of a list deleted, or
+//                deleted and added back under its name ("+", the name typed
+//                where the walk showed it), the lists nearest the choice's
+//                place first: what its record names (a field, an operator,
+//                a key) gone, or a new object of the same name;
 //   changed, metadata changed elsewhere, set back
 //                the same with another metadata chosen in the host's picker
 //                at another place: the save is that of the metadata chosen
 //                alone;
+//   changed, a real edit, changed again, set back
+//                in the host's picker, a metadata chosen, a real edit at
+//                another place (a row deleted first), a third metadata
+//                chosen, the first chosen back: the save is that of the
+//                real edit alone;
 //   changed, renamed, set back
 //                the same with the object the place edits renamed
-//                (ExplorerRenames.h): the save is that of the rename alone.
+//                (ExplorerRenames.h): the save is that of the rename alone;
+//   changed, deleted and added back
+//                the choice changed (or a tick or a text of its place), the
+//                object the place edits deleted and added back under its
+//                name, the place reached on the row added, OK: the save is
+//                that of the row deleted and added back alone (nothing of
+//                the old object's choice reaches the new one).
 //
 // A box a line shows is answered as one who meant the line answers it (yes,
 // else OK). A line of the shape up to the set back (or, for a cancelled
@@ -51,6 +67,9 @@
 // moves the choice's place to another object is not played. The kind boxes come first; each choice is played once, on
 // one document, with one other control (two for the edit beside it), two real edits of the same object and two
 // elsewhere, one metadata; within a number of runs per shard (no limit, and more of each, with LOOMER_EXPLORE_ALL=1).
+// The rows deleted, the metadata chosen twice and the own objects added back follow, within as many runs again:
+// one list's row for each choice (three for a metadata), and one row deleted and one real edit between the metadata
+// chosen twice.
 // The findings are listed in ExplorerFindings.txt, in the sections "cancelled_KIND"; LOOMER_EXPLORE_ONLY keeps the
 // controls and documents it names.
 
@@ -58,6 +77,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cwctype>
 #include <map>
 #include <optional>
@@ -181,9 +201,9 @@ bool NotOffered(const Outcome& outcome, size_t judged)
     if (line == 0)
         return false;
     const bool before = static_cast<size_t>(line) < judged + 2;
-    for (const char* failure :
-         {" has no control ", " has no row ", " has no embedded page ", " no entry ", " has no button",
-          " shows no item ", " opened unexpectedly", " did not open", " opened instead", " does not take "}) {
+    for (const char* failure : {" has no control ", " has no row ", " has no data cell ", " has no embedded page ",
+                                " no entry ", " has no button", " shows no item ", " opened unexpectedly",
+                                " did not open", " opened instead", " does not take "}) {
         if (before && outcome.failure.find(failure) != std::string::npos)
             return true;
     }
@@ -435,6 +455,195 @@ bool RefusedBeforeTheSave(const AnsweredRun& run)
     return (!run.outcome.stoppingBox.empty() && run.outcome.stoppingBoxAfter < ok) || (line != 0 && line < ok);
 }
 
+// ---- Rows deleted, and added back under their name
+
+bool IsList(const ExploredControl& control)
+{
+    return control.kind == ControlKind::ListView || control.kind == ControlKind::ListBox ||
+           control.kind == ControlKind::Grid || control.kind == ControlKind::CheckListBox;
+}
+
+// How many rows a list shows, and the line that chooses one (a list's rows
+// count from 0, a grid's from 1).
+size_t RowCount(const ExploredControl& list)
+{
+    return list.kind == ControlKind::Grid ? static_cast<size_t>(std::max(0L, list.rows - 1)) : list.entries.size();
+}
+
+std::string RowLine(const ExploredControl& list, size_t row)
+{
+    return "row " + list.name + " " + std::to_string(list.kind == ControlKind::Grid ? row + 1 : row);
+}
+
+// Whether a row is the one the list shows chosen (its current row, as a
+// row line chooses it).
+bool IsCurrent(const ExploredControl& list, size_t row)
+{
+    return list.current >= 0 && RowLine(list, row) == "row " + list.name + " " + std::to_string(list.current);
+}
+
+// The page a control of a dialog's page belongs to ("2055:2074" for
+// "2055:2074:5004"); empty for a dialog's own control.
+std::string PageOf(const std::string& name)
+{
+    const size_t cut = name.rfind(':');
+    return cut == std::string::npos ? std::string() : name.substr(0, cut);
+}
+
+// A button of the list's page that deletes or adds a row at once, by its
+// sign or its word ("删除字段", "增加字段"; not one that opens a dialog, "...").
+std::string RowButton(const ExploredPlace& place, const ExploredControl& list, const wchar_t* sign,
+                      const std::vector<std::wstring>& words)
+{
+    for (const ExploredControl& button : place.controls) {
+        if (button.kind != ControlKind::Button || !button.visible || PageOf(button.name) != PageOf(list.name))
+            continue;
+        const std::wstring& text = button.text;
+        const bool opens = text.size() >= 3 && text.compare(text.size() - 3, 3, L"...") == 0;
+        if (text == sign || (!opens && std::any_of(words.begin(), words.end(),
+                                                   [&](const std::wstring& word) { return text.rfind(word, 0) == 0; })))
+            return "click " + button.name;
+    }
+    return {};
+}
+
+// A row of a list deleted where a person deletes it (the list's "-"), and,
+// where the walk shows what names the row (RenameOf: a text cell of the
+// grid's row, or an edit of the page the row shows), added back under the
+// same name: "+" and the name typed, the row added chosen.
+struct Removal {
+    const ExploredPlace* at = nullptr; // the list's place
+    std::string list;
+    size_t count = 0; // the rows the list showed
+    size_t row = 0;   // the row deleted, as RowLine counts it
+    std::vector<std::string> deleting;
+    std::vector<std::string> addingBack; // after `deleting`; empty where no name or no "+" is known
+    std::string added;                   // the line that chooses the row added back
+    std::wstring name;
+};
+
+std::optional<Removal> RemovalAt(const Exploration& walk, const ExploredPlace& place, const ExploredControl& list,
+                                 size_t row, const std::string& text)
+{
+    const std::string remove = RowButton(place, list, L"-", {L"删除"});
+    const size_t count = RowCount(list);
+    if (remove.empty() || row >= count)
+        return std::nullopt;
+    Removal removal{&place, list.name, count, row, {RowLine(list, row), remove}, {}, RowLine(list, count - 1), {}};
+    const std::string add = RowButton(place, list, L"+", {L"增加", L"新增", L"添加"});
+    ExploredPlace chosen;
+    chosen.lines = Plus(place.lines, {RowLine(list, row)});
+    std::optional<Rename> rename = RenameOf(walk, chosen, text);
+    // The rename begins at the row (a grid's cell) or just after it (the
+    // page the row shows).
+    if (rename && (rename->prefix < place.lines.size() || rename->prefix > chosen.lines.size()))
+        rename.reset();
+    // A list whose chosen row's page the place shows beside it (the
+    // designer's list of fields): the row chosen is named by an edit of
+    // that page (of a page of the list's own page; of a tab's page for a
+    // list of the dialog itself, whose own edits name the document) that
+    // holds an identifier of the document.
+    if (!rename && IsCurrent(list, row)) {
+        const std::string page = PageOf(list.name);
+        for (const ExploredControl& edit : place.controls) {
+            const std::string name = WideToUtf8Text(edit.text);
+            if (edit.kind != ControlKind::Edit || !edit.enabled || !edit.visible || edit.readOnly ||
+                (page.empty() ? edit.name.find(':') == std::string::npos : edit.name.rfind(page + ":", 0) != 0) ||
+                edit.text.empty() || edit.text.size() > 40 || !(std::iswalpha(edit.text[0]) || edit.text[0] == L'_') ||
+                !std::all_of(edit.text.begin(), edit.text.end(),
+                             [](wchar_t c) { return c < 128 && (std::iswalnum(c) || c == L'_'); }) ||
+                text.find("\"" + name + "\"") == std::string::npos)
+                continue;
+            rename = Rename{
+                chosen.lines.size(),
+                {"text " + edit.name + " " + platform::testing::ScriptValue(edit.text + L"_r"), "focus " + list.name},
+                {},
+                edit.name,
+                edit.text,
+                edit.text + L"_r"};
+            break;
+        }
+    }
+    if (add.empty() || !rename)
+        return removal;
+    // The lines that renamed the row, typing its name instead; a grid's
+    // cell typed on the row added, its last.
+    removal.name = rename->name;
+    removal.addingBack.push_back(add);
+    const std::string renamed = platform::testing::ScriptValue(rename->renamed);
+    for (std::string line : rename->renaming) {
+        if (line.size() > renamed.size() && line.compare(line.size() - renamed.size(), renamed.size(), renamed) == 0)
+            line = line.substr(0, line.size() - renamed.size()) + platform::testing::ScriptValue(rename->name);
+        std::istringstream words(line);
+        std::string verb, grid, cellRow, column;
+        words >> verb >> grid >> cellRow >> column;
+        if (verb == "cell" && grid == list.name)
+            line = "cell " + grid + " " + std::to_string(count) + " " + column + " " +
+                   platform::testing::ScriptValue(rename->name);
+        removal.addingBack.push_back(line);
+    }
+    return removal;
+}
+
+// The rows a person can delete at the places of a walk: of each list with
+// a "-" on its page, one row by a fixed choice (among the first three rows
+// of a grid, whose cells the walk reads), more with `rows`. A list that a
+// line of its own place chooses a row of is left to that row's place.
+std::vector<Removal> RemovalsOf(const Exploration& walk, const std::string& text, size_t rows)
+{
+    std::vector<Removal> removals;
+    for (const ExploredPlace& place : walk.places) {
+        if (Adds(place) || place.chosen)
+            continue;
+        for (const ExploredControl& list : place.controls) {
+            const size_t count = RowCount(list);
+            if (!IsList(list) || !list.enabled || !list.visible || count == 0 ||
+                std::any_of(place.lines.begin(), place.lines.end(),
+                            [&](const std::string& line) { return ControlOfLine(line) == list.name; }))
+                continue;
+            // Rows other than the one chosen, whose page the place may be;
+            // the row chosen is deleted and added back.
+            const size_t readable = list.kind == ControlKind::Grid ? std::min<size_t>(count, 3) : count;
+            std::vector<size_t> others;
+            for (size_t row = 0; row < readable; ++row) {
+                if (!IsCurrent(list, row))
+                    others.push_back(row);
+            }
+            for (size_t k = 0; k < std::min(rows, others.size()); ++k) {
+                if (std::optional<Removal> removal = RemovalAt(
+                        walk, place, list, others[(Hash(place.key + " | " + list.name) + k) % others.size()], text))
+                    removals.push_back(std::move(*removal));
+            }
+            for (size_t row = 0; row < readable; ++row) {
+                if (others.size() == readable || std::count(others.begin(), others.end(), row) > 0)
+                    continue;
+                if (std::optional<Removal> removal = RemovalAt(walk, place, list, row, text);
+                    removal && !removal->addingBack.empty())
+                    removals.push_back(std::move(*removal));
+            }
+        }
+    }
+    return removals;
+}
+
+// The row a row line chooses ("row 2299 3": 3).
+long RowNumber(const std::string& line)
+{
+    const size_t cut = line.rfind(' ');
+    return cut == std::string::npos ? -1 : std::atol(line.c_str() + cut + 1);
+}
+
+// How many lines two places share from the first: the nearer a list's
+// place is to a choice's, the likelier its rows are what the choice's
+// record names (the operators of the list page a style was chosen on).
+size_t SharedLines(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    size_t n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n])
+        ++n;
+    return n;
+}
+
 // ---- Runs
 
 struct Runner {
@@ -505,7 +714,31 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
     // control offers.
     const auto judge = [&](const std::string& findingKey, const Document& document, const std::string& what,
                            const AnsweredRun& base, const AnsweredRun& played, size_t judged, const std::string& shape,
-                           const std::string& setBack = {}, const std::vector<std::string>& without = {}) -> bool {
+                           const std::string& setBack = {}, const std::vector<std::string>& without = {},
+                           bool refused = false) -> bool {
+        // With `refused`, a net change whose save the designer refuses is
+        // played too: the shape is to be refused by the same box.
+        if (refused && !base.outcome.stoppingBox.empty() && !NotOffered(played.outcome, judged)) {
+            report.Tried(findingKey);
+            const bool alike =
+                played.outcome.stoppingBox == base.outcome.stoppingBox ||
+                std::find(played.outcome.boxes.begin(), played.outcome.boxes.end(), base.outcome.stoppingBox) !=
+                    played.outcome.boxes.end() ||
+                std::any_of(played.lines.begin(), played.lines.end(), [&](const std::string& line) {
+                    return line.rfind(
+                               "box " + platform::testing::ScriptValue(Utf8ToWideText(base.outcome.stoppingBox)) + " ",
+                               0) == 0;
+                });
+            if (!alike)
+                report.Found(findingKey,
+                             document.name + ": " + what + ": " +
+                                 (Stopped(played.outcome).empty() ? std::string("saved")
+                                                                  : "stopped: " + Stopped(played.outcome)) +
+                                 " where the net change alone is refused: \"" + base.outcome.stoppingBox + "\"",
+                             "# " + shape + ":\n" + Script(plan.designer, played.lines) + "\n# against:\n" +
+                                 Script(plan.designer, base.lines));
+            return true;
+        }
         bool takenAway = false;
         if (!without.empty() && played.outcome.failure.find(" no entry ") != std::string::npos &&
             played.outcome.failure.find(": " + setBack + ": ") != std::string::npos) {
@@ -729,6 +962,153 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
     std::vector<Choice> detours = choices;
     std::stable_partition(detours.begin(), detours.end(),
                           [](const Choice& each) { return each.place->dialogs.back() == 30001; });
+    struct Edit {
+        const ExploredPlace* at;
+        std::string control;
+        bool metadata;
+        // A row deleted (and added back) at `at`: the lines from there and
+        // what they do; empty for a change of `control` as it shows once
+        // the choice was left.
+        std::vector<std::string> lines = {};
+        std::string what = {};
+        long removed = -1; // the row deleted from the list `control`, as its row line counts
+    };
+    // The edit between leaving the choice and coming back to it, played
+    // against the edit alone; with `again`, the choice is changed once more
+    // (to a third value, its dialog confirmed) after the edit, before it is
+    // set back.
+    const auto playElsewhere = [&](const Choice& choice, const Edit& edit, const ControlChange* again,
+                                   const char* shape) -> bool {
+        const ExploredPlace& place = *choice.place;
+        const Document& document = documents[choice.document];
+        const Exploration& walk = walks[choice.document];
+        const std::string where = ControlPlace(place, choice.control->name);
+        const ExploredPlace& at = *edit.at;
+        std::vector<std::string> lines = Plus(place.lines, LinesOf(choice.change.change));
+        lines = Plus(lines, Confirm(plan.designer, place));
+        // The focus on the control: what is looked at is its dialog,
+        // also where the place is the designer's page as it opened.
+        const std::vector<std::string> reach = Plus(at.lines, {"focus " + edit.control});
+        lines = Plus(lines, reach);
+        std::optional<ControlChange> change;
+        const std::string findingKey = key(where, choice.control->name, shape);
+        if (!edit.lines.empty()) {
+            change = ControlChange{edit.what, Joined(edit.lines, "\n"), {}, false};
+        } else {
+            const AnsweredRun& there = runner.Play(document, lines, true);
+            if (!there.controls.empty()) {
+                for (const ExploredControl& shown : there.controls.begin()->second) {
+                    if (shown.name == edit.control)
+                        change = ShapeChange(shown, edit.metadata);
+                }
+            }
+            if (!change) {
+                report.unplayed.push_back(
+                    findingKey + ": " + document.name + ": " + at.key + " | " + edit.control +
+                    " offers no edit once the choice is left (" +
+                    std::to_string(there.controls.empty() ? 0 : there.controls.begin()->second.size()) +
+                    " controls shown, " + Stopped(there.outcome) + ")");
+                return false;
+            }
+        }
+        // The edit alone, made where the shape makes it: on the row the
+        // choice's place chose, where the edit's place chooses none.
+        std::vector<std::string> alone = Plus(place.lines, Confirm(plan.designer, place));
+        alone = Plus(alone, reach);
+        alone = Plus(alone, LinesOf(change->change));
+        alone = Plus(alone, Confirm(plan.designer, at));
+        // Back on the object the place showed: a row of the designer's
+        // list that the edit chose, where the place chose none, is
+        // chosen back as the place found it.
+        // A row deleted before it moves it up; the row itself deleted takes
+        // the place's object away, which is not played.
+        std::vector<std::string> back;
+        for (const std::string& line : Plus(at.lines, edit.lines)) {
+            if (line.rfind("dialog ", 0) == 0)
+                break;
+            const std::string list = ControlOfLine(line);
+            if (line.rfind("row ", 0) != 0 ||
+                std::any_of(place.lines.begin(), place.lines.end(),
+                            [&](const std::string& each) { return each.rfind("row " + list + " ", 0) == 0; }) ||
+                std::any_of(back.begin(), back.end(),
+                            [&](const std::string& each) { return each.rfind("row " + list + " ", 0) == 0; }))
+                continue;
+            std::optional<long> row = CurrentRow(walk, list);
+            if (row && edit.removed >= 0 && list == edit.control) {
+                if (*row == edit.removed) {
+                    report.unplayed.push_back(findingKey + ": " + document.name + ": " + at.key + " | " + edit.control +
+                                              " " + change->what + " takes the place's object away");
+                    return false;
+                }
+                if (*row > edit.removed)
+                    --*row;
+            }
+            if (row)
+                back.push_back("row " + list + " " + std::to_string(*row));
+        }
+        back = Plus(back, ReachAgain(place));
+        back.push_back("focus " + choice.control->name);
+        lines = Plus(lines, LinesOf(change->change));
+        lines = Plus(lines, Confirm(plan.designer, at));
+        lines = Plus(lines, back);
+        // A place the edit moved to another object (a page whose list
+        // of fields the edit chose another row of) is not played.
+        const AnsweredRun& returned = runner.Play(document, Plus(alone, back), true);
+        if (const std::string moved = MovedName(place.controls,
+                                                returned.controls.empty() ? std::vector<ExploredControl>()
+                                                                          : returned.controls.begin()->second,
+                                                document.text, edit.control);
+            !moved.empty()) {
+            report.unplayed.push_back(findingKey + ": " + document.name + ": " + at.key + " | " + edit.control +
+                                      " moves the place to another object: " + moved);
+            return false;
+        }
+        // A choice whose change moved its place to another object (a
+        // row of a grid that the grid sorts anew once its field
+        // changed): the place reached again shows neither value. (The
+        // host's picker shows the metadata, no object of the form.)
+        const AnsweredRun& left = runner.Play(document, lines, true);
+        const std::wstring shown =
+            ValueOf(left.controls.empty() ? std::vector<ExploredControl>() : left.controls.begin()->second,
+                    choice.control->name);
+        if (place.dialogs.back() != 30001 && shown != choice.control->value &&
+            shown != ValueOf(shownAfter(choice), choice.control->name)) {
+            report.unplayed.push_back(findingKey + ": " + document.name + ": " + at.key + " | " + edit.control +
+                                      ": the choice's place shows another object once it was left");
+            return false;
+        }
+        std::string what = choice.change.what + ", " + at.key + " | " + change->what;
+        if (again) {
+            lines = Plus(lines, LinesOf(again->change));
+            lines = Plus(lines, Confirm(plan.designer, place));
+            lines = Plus(lines, back);
+            what += ", " + again->what;
+        }
+        // The value chosen back may have gone with the metadata: the
+        // set back is then not played.
+        const size_t judged = lines.size() + (edit.metadata || again ? 1 : 0);
+        lines = Plus(lines, LinesOf(choice.change.setBack));
+        lines = Plus(lines, Confirm(plan.designer, place));
+        return judge(findingKey, document, what + ", set back", runner.Play(document, alone),
+                     runner.Play(document, lines), judged, shape, choice.change.setBack, Plus(alone, back),
+                     !edit.lines.empty() || again);
+    };
+    const auto removalEdit = [](const Removal& removal, bool addedBack) {
+        Edit edit{removal.at,
+                  removal.list,
+                  false,
+                  removal.deleting,
+                  "row " + std::to_string(removal.row) + " deleted",
+                  RowNumber(removal.deleting.front())};
+        if (addedBack) {
+            edit.lines = Plus(edit.lines, removal.addingBack);
+            edit.what += " and added back as " + WideToUtf8Text(removal.name);
+        }
+        return edit;
+    };
+    std::vector<std::vector<Removal>> removals(documents.size());
+    for (size_t i = 0; i < documents.size(); ++i)
+        removals[i] = RemovalsOf(walks[i], documents[i].text, wide);
     for (const Choice& choice : detours) {
         if (runner.runs >= budget)
             break;
@@ -749,11 +1129,6 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         // is the change of a control as it shows once the choice was left,
         // so that it is a real edit there.
         const std::vector<std::string> object = ObjectLines(place);
-        struct Edit {
-            const ExploredPlace* at;
-            std::string control;
-            bool metadata;
-        };
         std::vector<Edit> same, elsewhere, metadata;
         for (const ExploredPlace& each : walk.places) {
             if (Adds(each) || each.chosen || each.key == place.key)
@@ -783,92 +1158,9 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         for (const Edit* edit : edits) {
             if (runner.runs >= budget)
                 break;
-            const ExploredPlace& at = *edit->at;
-            const char* const shape = edit->metadata ? "changed, metadata changed elsewhere, set back"
-                                                     : "changed, a real edit elsewhere, set back";
-            std::vector<std::string> lines = Plus(place.lines, LinesOf(choice.change.change));
-            lines = Plus(lines, Confirm(plan.designer, place));
-            // The focus on the control: what is looked at is its dialog,
-            // also where the place is the designer's page as it opened.
-            const std::vector<std::string> reach = Plus(at.lines, {"focus " + edit->control});
-            lines = Plus(lines, reach);
-            const AnsweredRun& there = runner.Play(document, lines, true);
-            std::optional<ControlChange> change;
-            if (!there.controls.empty()) {
-                for (const ExploredControl& shown : there.controls.begin()->second) {
-                    if (shown.name == edit->control)
-                        change = ShapeChange(shown, edit->metadata);
-                }
-            }
-            const std::string findingKey = key(where, choice.control->name, shape);
-            if (!change) {
-                report.unplayed.push_back(
-                    findingKey + ": " + document.name + ": " + at.key + " | " + edit->control +
-                    " offers no edit once the choice is left (" +
-                    std::to_string(there.controls.empty() ? 0 : there.controls.begin()->second.size()) +
-                    " controls shown, " + Stopped(there.outcome) + ")");
-                continue;
-            }
-            // The edit alone, made where the shape makes it: on the row the
-            // choice's place chose, where the edit's place chooses none.
-            std::vector<std::string> alone = Plus(place.lines, Confirm(plan.designer, place));
-            alone = Plus(alone, reach);
-            alone = Plus(alone, LinesOf(change->change));
-            alone = Plus(alone, Confirm(plan.designer, at));
-            // Back on the object the place showed: a row of the designer's
-            // list that the edit chose, where the place chose none, is
-            // chosen back as the place found it.
-            std::vector<std::string> back;
-            for (const std::string& line : at.lines) {
-                if (line.rfind("dialog ", 0) == 0)
-                    break;
-                const std::string list = ControlOfLine(line);
-                if (line.rfind("row ", 0) != 0 ||
-                    std::any_of(place.lines.begin(), place.lines.end(),
-                                [&](const std::string& each) { return each.rfind("row " + list + " ", 0) == 0; }))
-                    continue;
-                if (const std::optional<long> row = CurrentRow(walk, list))
-                    back.push_back("row " + list + " " + std::to_string(*row));
-            }
-            back = Plus(back, ReachAgain(place));
-            back.push_back("focus " + choice.control->name);
-            lines = Plus(lines, LinesOf(change->change));
-            lines = Plus(lines, Confirm(plan.designer, at));
-            lines = Plus(lines, back);
-            // A place the edit moved to another object (a page whose list
-            // of fields the edit chose another row of) is not played.
-            const AnsweredRun& returned = runner.Play(document, Plus(alone, back), true);
-            if (const std::string moved = MovedName(place.controls,
-                                                    returned.controls.empty() ? std::vector<ExploredControl>()
-                                                                              : returned.controls.begin()->second,
-                                                    document.text, edit->control);
-                !moved.empty()) {
-                report.unplayed.push_back(findingKey + ": " + document.name + ": " + at.key + " | " + edit->control +
-                                          " moves the place to another object: " + moved);
-                continue;
-            }
-            // A choice whose change moved its place to another object (a
-            // row of a grid that the grid sorts anew once its field
-            // changed): the place reached again shows neither value. (The
-            // host's picker shows the metadata, no object of the form.)
-            const AnsweredRun& left = runner.Play(document, lines, true);
-            const std::wstring shown =
-                ValueOf(left.controls.empty() ? std::vector<ExploredControl>() : left.controls.begin()->second,
-                        choice.control->name);
-            if (place.dialogs.back() != 30001 && shown != choice.control->value &&
-                shown != ValueOf(shownAfter(choice), choice.control->name)) {
-                report.unplayed.push_back(findingKey + ": " + document.name + ": " + at.key + " | " + edit->control +
-                                          ": the choice's place shows another object once it was left");
-                continue;
-            }
-            // The value chosen back may have gone with the metadata: the
-            // set back is then not played.
-            const size_t judged = lines.size() + (edit->metadata ? 1 : 0);
-            lines = Plus(lines, LinesOf(choice.change.setBack));
-            lines = Plus(lines, Confirm(plan.designer, place));
-            if (judge(findingKey, document, choice.change.what + ", " + at.key + " | " + change->what + ", set back",
-                      runner.Play(document, alone), runner.Play(document, lines), judged, shape, choice.change.setBack,
-                      Plus(alone, back)))
+            if (playElsewhere(choice, *edit, nullptr,
+                              edit->metadata ? "changed, metadata changed elsewhere, set back"
+                                             : "changed, a real edit elsewhere, set back"))
                 ++elsewherePlayed;
         }
         // The object renamed while the choice is left.
@@ -895,12 +1187,179 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
             ++renamedPlayed;
     }
 
+    // ---- Rows deleted, and deleted and added back under their name,
+    // between leaving a choice and coming back to it: the rows of the
+    // lists nearest the choice's place first (those its record names); the
+    // choice's own object deleted and added back; and the metadata chosen
+    // twice, a real edit made on the first chosen. Runs of their own, after
+    // those above.
+    const size_t further = ExploreAll() ? SIZE_MAX : runner.runs + plan.runs;
+    size_t removedPlayed = 0;
+    size_t ownPlayed = 0;
+    std::set<std::string> ownPlaces;
+    size_t twicePlayed = 0;
+    for (const Choice& choice : detours) {
+        if (runner.runs >= further)
+            break;
+        const ExploredPlace& place = *choice.place;
+        if (choice.row || RefusedBeforeTheSave(chosenAlone(choice)))
+            continue;
+        const Document& document = documents[choice.document];
+        const Exploration& walk = walks[choice.document];
+        const std::string where = ControlPlace(place, choice.control->name);
+        const std::string id = where + " | " + choice.control->name;
+        const bool metadataChoice = place.dialogs.back() == 30001;
+        // Rows of other lists than the one whose row the place chose.
+        std::vector<const Removal*> near;
+        for (const Removal& each : removals[choice.document]) {
+            if (each.at->key != place.key &&
+                std::none_of(place.lines.begin(), place.lines.end(),
+                             [&](const std::string& line) { return ControlOfLine(line) == each.list; }))
+                near.push_back(&each);
+        }
+        std::stable_sort(near.begin(), near.end(), [&](const Removal* a, const Removal* b) {
+            return SharedLines(a->at->lines, place.lines) > SharedLines(b->at->lines, place.lines);
+        });
+        // Each list once, by the dialog it is in (a dialog opened from
+        // several places shows the same objects).
+        std::set<std::pair<int, std::string>> lists;
+        near.erase(std::remove_if(near.begin(), near.end(),
+                                  [&](const Removal* each) {
+                                      return !lists.insert({each->at->dialogs.back(), each->list}).second;
+                                  }),
+                   near.end());
+        const size_t count = std::min(near.size(), wide * (metadataChoice ? 3 : 2));
+        for (size_t k = 0; k < count && runner.runs < further; ++k) {
+            for (const bool addedBack : {false, true}) {
+                if (addedBack && near[k]->addingBack.empty())
+                    continue;
+                if (playElsewhere(choice, removalEdit(*near[k], addedBack), nullptr,
+                                  "changed, a real edit elsewhere, set back"))
+                    ++removedPlayed;
+            }
+        }
+        // The metadata chosen, a real edit there, a third metadata chosen,
+        // then the first chosen back.
+        if (metadataChoice && runner.runs < further) {
+            std::optional<ControlChange> again;
+            for (ControlChange each : ChangesOf(*choice.control)) {
+                if (each.change.rfind("row ", 0) == 0 && each.change != choice.change.change &&
+                    (!again || Hash(id + each.change) % 2 == 0))
+                    again = each;
+            }
+            std::vector<Edit> edits;
+            if (!near.empty())
+                edits.push_back(removalEdit(*near.front(), !near.front()->addingBack.empty()));
+            for (const ExploredPlace& each : walk.places) {
+                if (Adds(each) || each.chosen || each.dialogs.back() == 30001 || edits.size() > wide)
+                    continue;
+                for (const ExploredControl& candidate : each.controls) {
+                    if (edits.size() <= wide && ShapeChange(candidate) && !Resets(kindBoxes, each, candidate) &&
+                        Hash(id + each.key + candidate.name) % 7 == 0)
+                        edits.push_back({&each, candidate.name, false});
+                }
+            }
+            for (const Edit& edit : edits) {
+                if (again && runner.runs < further &&
+                    playElsewhere(choice, edit, &*again, "changed, a real edit, changed again, set back"))
+                    ++twicePlayed;
+            }
+        }
+        // The choice's own object deleted and added back under its name:
+        // the row added is a new object, which nothing of the old one's
+        // choice reaches. The object is the row a line of the place chose,
+        // or the chosen row of a list of the designer's own dialog whose
+        // page the place is (the field the field's dialogs edit).
+        if (runner.runs >= further)
+            continue;
+        std::optional<Removal> own;
+        std::vector<std::string> upTo;
+        std::vector<std::string> rest;
+        if (const std::optional<Rename> rename = RenameOf(walk, place, document.text)) {
+            // The row line that chose the object: where the rename begins,
+            // or just before.
+            size_t chose = std::min(rename->prefix, place.lines.size() - 1);
+            while (chose > 0 && place.lines[chose].rfind("row ", 0) != 0)
+                --chose;
+            const auto list = std::find_if(walk.places.begin(), walk.places.end(), [&](const ExploredPlace& each) {
+                return each.lines ==
+                       std::vector<std::string>(place.lines.begin(), place.lines.begin() + static_cast<long>(chose));
+            });
+            if (place.lines[chose].rfind("row ", 0) == 0 && chose + 2 >= rename->prefix && list != walk.places.end()) {
+                for (const ExploredControl& each : list->controls) {
+                    for (size_t r = 0;
+                         IsList(each) && each.name == ControlOfLine(place.lines[chose]) && r < RowCount(each); ++r) {
+                        if (RowLine(each, r) == place.lines[chose])
+                            own = RemovalAt(walk, *list, each, r, document.text);
+                    }
+                }
+                upTo = list->lines;
+                rest.assign(place.lines.begin() + static_cast<long>(chose) + 1, place.lines.end());
+            }
+        }
+        if (!own || own->addingBack.empty()) {
+            own.reset();
+            for (const Removal& each : removals[choice.document]) {
+                if (own || each.addingBack.empty() || each.at->dialogs.size() != 1 ||
+                    each.list.find(':') != std::string::npos || each.at->key == place.key ||
+                    std::any_of(place.lines.begin(), place.lines.end(),
+                                [&](const std::string& line) { return ControlOfLine(line) == each.list; }))
+                    continue;
+                const auto list =
+                    std::find_if(each.at->controls.begin(), each.at->controls.end(),
+                                 [&](const ExploredControl& control) { return control.name == each.list; });
+                if (list != each.at->controls.end() && IsCurrent(*list, each.row)) {
+                    own = each;
+                    upTo = each.at->lines;
+                    rest = ReachAgain(place);
+                }
+            }
+        }
+        if (!own || own->addingBack.empty())
+            continue;
+        std::vector<std::string> again = Plus(Plus(own->deleting, own->addingBack), {own->added});
+        again = Plus(again, rest);
+        const AnsweredRun& alone = runner.Play(document, Plus(Plus(upTo, again), Confirm(plan.designer, place)));
+        // The choice changed, and (once for each place) a tick or a text of
+        // the place changed instead: a member the old object's record may
+        // hold under its name.
+        struct OwnChange {
+            std::string control;
+            ControlChange change;
+        };
+        std::vector<OwnChange> changes = {{choice.control->name, choice.change}};
+        if (ownPlaces.insert(place.key).second) {
+            for (const ExploredControl& each : place.controls) {
+                const std::optional<ControlChange> change = ShapeChange(each);
+                if (changes.size() < 2 && change && each.name != choice.control->name &&
+                    (each.kind == ControlKind::CheckBox || each.kind == ControlKind::Edit) &&
+                    Hash(place.key + each.name) % 3 == 0)
+                    changes.push_back({each.name, *change});
+            }
+        }
+        for (const OwnChange& each : changes) {
+            std::vector<std::string> lines = Plus(place.lines, LinesOf(each.change.change));
+            lines = Plus(lines, Confirm(plan.designer, place));
+            lines = Plus(lines, upTo);
+            lines = Plus(lines, again);
+            const size_t judged = lines.size();
+            lines = Plus(lines, Confirm(plan.designer, place));
+            if (judge(key(ControlPlace(place, each.control), each.control, "changed, deleted and added back"), document,
+                      each.change.what + ", row " + std::to_string(own->row) + " deleted and added back as " +
+                          WideToUtf8Text(own->name),
+                      alone, runner.Play(document, lines), judged, "changed, deleted and added back", {}, {}, true))
+                ++ownPlayed;
+        }
+    }
+
     PrintShardSummary(ShardName(shard),
                       std::to_string(documents.size()) + " documents, " + std::to_string(choices.size()) +
                           " choices, " + std::to_string(cancelledPlayed) + " cancelled openings, " +
                           std::to_string(besidePlayed) + " edits beside, " + std::to_string(elsewherePlayed) +
-                          " edits elsewhere, " + std::to_string(renamedPlayed) + " renames, in " +
-                          std::to_string(runner.runs) + " runs",
+                          " edits elsewhere, " + std::to_string(renamedPlayed) + " renames, " +
+                          std::to_string(removedPlayed) + " rows deleted elsewhere, " + std::to_string(ownPlayed) +
+                          " own objects deleted and added back, " + std::to_string(twicePlayed) +
+                          " metadata chosen twice, in " + std::to_string(runner.runs) + " runs",
                       report, began, walked);
     CheckFindings(ShardName(shard), {}, report);
 }
@@ -968,6 +1427,73 @@ TEST(ExplorerCancelledLines, ASetBackTheControlCannotTakeIsFoundAndAnEntryIsChos
     EXPECT_EQ(ByText(box, "select 2001:2032 1"), "select 2001:2032 \"10\"");
     EXPECT_EQ(ByText(box, "select 2001:2032 2"), "select 2001:2032 \"日期 时间\"");
     EXPECT_EQ(ByText(box, "check 2001:2032 1"), "check 2001:2032 1");
+}
+
+// A row deleted is added back under the name the walk showed for it: a
+// grid's text cell typed on the row added (its last), or, for a list whose
+// chosen row's page the place shows, the identifier edit of that page (not
+// the dialog's own edit, which names the document).
+TEST(ExplorerCancelledLines, ARowDeletedIsAddedBackUnderTheNameTheWalkShowed)
+{
+    const auto button = [](const std::string& name, const wchar_t* caption) {
+        ExploredControl control;
+        control.name = name;
+        control.kind = ControlKind::Button;
+        control.text = caption;
+        control.visible = true;
+        return control;
+    };
+    const auto edit = [](const std::string& name, const wchar_t* text) {
+        ExploredControl control;
+        control.name = name;
+        control.kind = ControlKind::Edit;
+        control.text = text;
+        control.enabled = control.visible = true;
+        return control;
+    };
+    Exploration walk;
+    ExploredPlace operators;
+    operators.lines = {"row 2179 btnAction", "click 2169:2059:2213", "dialog 2094"};
+    operators.key = "2044 > row 2179 btnAction > click 2169:2059:2213 > 2094";
+    operators.dialogs = {2044, 2094};
+    ExploredControl grid;
+    grid.name = "9179";
+    grid.kind = ControlKind::Grid;
+    grid.enabled = grid.visible = true;
+    grid.rows = 3;
+    grid.cells = {{1, 1, platform::testing::GridCell::Text, L"export", {}, false},
+                  {2, 1, platform::testing::GridCell::Text, L"audit", {}, false}};
+    operators.controls = {grid, button("2007", L"+"), button("2008", L"-")};
+    ExploredPlace fields;
+    fields.lines = {"tab 2006 0"};
+    fields.key = "2000 > tab 2006 0";
+    fields.dialogs = {2000};
+    ExploredControl list;
+    list.name = "2299";
+    list.kind = ControlKind::ListView;
+    list.enabled = list.visible = true;
+    list.entries = {L"id", L"name"};
+    list.current = 0;
+    fields.controls = {list, edit("2004", L"orders"), edit("2001:2004", L"id"), button("5008", L"+"),
+                       button("5009", L"-")};
+    walk.places = {operators, fields};
+    const std::string text = "<t Name=\"orders\"><o Id=\"export\"/><o Id=\"audit\"/><f FieldName=\"id\"/></t>";
+
+    const std::optional<Removal> cell = RemovalAt(walk, walk.places[0], walk.places[0].controls[0], 1, text);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->deleting, (std::vector<std::string>{"row 9179 2", "click 2008"}));
+    EXPECT_EQ(cell->addingBack, (std::vector<std::string>{"click 2007", "cell 9179 2 1 audit"}));
+    EXPECT_EQ(cell->added, "row 9179 2");
+
+    const std::optional<Removal> page = RemovalAt(walk, walk.places[1], walk.places[1].controls[0], 0, text);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->deleting, (std::vector<std::string>{"row 2299 0", "click 5009"}));
+    EXPECT_EQ(page->addingBack, (std::vector<std::string>{"click 5008", "text 2001:2004 id", "focus 2299"}));
+    EXPECT_EQ(page->added, "row 2299 1");
+    // A row not chosen shows no page of its own: it is deleted only.
+    const std::optional<Removal> other = RemovalAt(walk, walk.places[1], walk.places[1].controls[0], 1, text);
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->addingBack.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Designers, ExplorerCancelled, testing::ValuesIn(ShardsOf(Plans(), "cancelled_")),
