@@ -124,19 +124,27 @@ void CWfCreatorControl::GiveBackDetailParams(const ParamRecords& records, const 
                            [&nick](const DevicesForm::CFieldItem& field) { return field.NickName == nick; });
     };
     static const DetourMember<CString> param = DetourWholeName();
+    const CWfCreatorObject& object = *GetWfCreatorObject();
     for (CTableDetail& detail : m_pForm->m_vecDetailTables) {
         for (DevicesForm::KeyField& key : detail.m_vecKeyFields) {
+            // The parameter the document stored with the key is offered as
+            // it was read, whether or not the main table has that field: a
+            // stored value keeps its entry for the whole run.
+            const CString stored = object.KeyAsRead(detail, key).ParamName;
+            const auto offered = [&](const CString& nick) {
+                return (!stored.IsEmpty() && nick == stored) || holds(nick);
+            };
             // A parameter still as leaving `chosen` set it gets back what
             // it held.
             const CString now = key.ParamName;
-            records.GiveBack({chosen, key.Identity()}, key.ParamName, param, holds);
+            records.GiveBack({chosen, key.Identity()}, key.ParamName, param, offered);
             if (key.ParamName != now || now.IsEmpty() || holds(now))
                 continue;
             // The settings on the metadata left went with it: a parameter
             // naming a field the main table lacks is cleared, and the key
             // then holds what leaving `chosen` set it to where that was none.
             key.ParamName.Empty();
-            records.GiveBack({chosen, key.Identity()}, key.ParamName, param, holds);
+            records.GiveBack({chosen, key.Identity()}, key.ParamName, param, offered);
         }
     }
 }

@@ -133,6 +133,13 @@ void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
 #define LINES_CONTENT                                                                                                  \
     "FileName=\"qvd_order_lines\"></ov:KnVolumeDataXmlResolver>\n\t\t\t</ov:Resolver>\n\t\t\t<ov:Record>\n"            \
     "\t\t\t\t<ov:Key NickName=\"order_no\" ParamName=\"order_no\"></ov:Key>"
+// The approval's order lines keyed by a parameter no field of the orders
+// has.
+#define LINES_GHOST_PARAMETER                                                                                          \
+    {                                                                                                                  \
+        LINES_CONTENT, "FileName=\"qvd_order_lines\"></ov:KnVolumeDataXmlResolver>\n\t\t\t</ov:Resolver>\n"            \
+                       "\t\t\t<ov:Record>\n\t\t\t\t<ov:Key NickName=\"order_no\" ParamName=\"gp1\"></ov:Key>"          \
+    }
 #define LINES_TWO_KEYS                                                                                                 \
     {                                                                                                                  \
         LINES_CONTENT, LINES_CONTENT "<ov:Key NickName=\"line_no\" ParamName=\"amount\"></ov:Key>"                     \
@@ -222,6 +229,9 @@ const std::vector<DetourCase>& Cases()
          "click 2129:2012\n  dialog 2132\n  row 2005 0\n  expect 9179 1 2 员工姓名\n  expect 9179 2 2 所在城市\n"
          "  click IDOK\n",
          nullptr, {"<ov:Key NickName=\"order_no\" ParamName=\"name\"", "<ov:Key NickName=\"product\" ParamName=\"city\""}},
+        {"creator stored parameter naming no field comes back with its metadata", host::DesignerKind::WfCreator,
+         "qvwc_order_approval.xml", CREATOR_METADATA("qvd_staff  员工") APPLY CREATOR_METADATA("qvd_orders  销售订单"), "",
+         {"<ov:Key NickName=\"order_no\" ParamName=\"gp1\""}, {}, {LINES_GHOST_PARAMETER}},
     };
     return cases;
 }
