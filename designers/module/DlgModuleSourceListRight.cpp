@@ -223,8 +223,14 @@ void CDlgModuleSourceListRight::GiveBackRightsSwitchedOff()
         return;
     RowRightsValues now{page.GetRowTitleField(), page.m_vecRowRights};
     const DevicesForm::CTableMeta& meta = Meta();
-    if (!records->GiveBack(ResetKind::RowRights, Table(), L"on", now, kRowRightsMembers,
-                           [&meta](const CString& field) { return MetaHoldsField(meta, field); }))
+    // A field of the table, or one the field box keeps an entry of its own
+    // for (the field as read or as the dialog opened): a stored field no
+    // field of the table has comes back as stored.
+    const auto offered = [this, &meta](const CString& field) {
+        return MetaHoldsField(meta, field) ||
+               std::find(m_fieldsAsHeld.begin(), m_fieldsAsHeld.end(), field) != m_fieldsAsHeld.end();
+    };
+    if (!records->GiveBack(ResetKind::RowRights, Table(), L"on", now, kRowRightsMembers, offered))
         return;
     // An operation deleted or switched off meanwhile is no longer the row's
     // to grant: the rights come back without it (the dialog's check would
@@ -233,7 +239,7 @@ void CDlgModuleSourceListRight::GiveBackRightsSwitchedOff()
     if (rights.empty())
         return;
     page.m_vecRowRights = std::move(rights);
-    if (now.field.IsEmpty() || !MetaHoldsField(meta, now.field))
+    if (now.field.IsEmpty() || !offered(now.field))
         return;
     m_strField = now.field;
     m_fieldsAsHeld.push_back(now.field);

@@ -45,9 +45,10 @@ void PrintTo(const OpeningCase& played, std::ostream* out)
 #define PICK(row) "  dialog 30001\n  row 1001 \"" row "\"\n  click IDOK\n"
 #define MAIN_METADATA(row) "row 2179 btnSource\nclick 2046:2045:2007\n" PICK(row) CONFIRM_METADATA
 #define DETAIL_METADATA(row) "row 2179 btnDetail\ntab 2108:9500 0\nclick 2108:2107:5007\n" PICK(row) CONFIRM_METADATA
+#define ROW_RIGHTS_SWITCHED(on)                                                                                        \
+    "row 2179 btnAction\nclick 2059:2213\n  dialog 2094\n  check 2009 " #on "\n  click IDOK\n"
 #define DETAIL_PAGE "row 2179 btnDetail\ntab 2108:9500 0\nclick 2108:2107:2215\n  dialog 2109\n"
-#define DETAIL_STYLE(entry, then)                                                                                      \
-    "  click 2009\n    dialog 2127\n    select 2002 " entry "\n" then "    click IDOK\n"
+#define DETAIL_STYLE(entry, then) "  click 2009\n    dialog 2127\n    select 2002 " entry "\n" then "    click IDOK\n"
 #define MENU_STYLE_CHOSEN DETAIL_PAGE DETAIL_STYLE("下拉菜单显示", "") "  click IDOK\n"
 #define DETAIL_LIST "row 2179 btnDetail\ntab 2108:9500 0\nclick 2108:2107:2213\n  dialog 2112\n"
 
@@ -116,7 +117,7 @@ TEST_P(CancelledOpening, LeavesNoTraceInALaterOpening)
 }
 
 // clang-format off
-const std::vector<OpeningCase>& MetadataCases()
+const std::vector<OpeningCase>& ChosenBackCases()
 {
     static const std::vector<OpeningCase> cases = {
         // The customers' table holds no description as read; a document
@@ -129,6 +130,13 @@ const std::vector<OpeningCase>& MetadataCases()
         {"main metadata chosen back gives back a stored data right field", "qvm_customers.xml",
          MAIN_METADATA("qvd_order_lines  订单明细") MAIN_METADATA("qvd_customers  客户"), "",
          {{"NickName=\"created\"", "NickName=\"ghost\""}}, {"NickName=\"ghost\""}},
+        // Row rights on a stored field no field of the metadata has,
+        // switched off and, in a later opening, on again: the field comes
+        // back as stored.
+        {"row rights switched back on give back a stored field", "qvm_customers.xml",
+         ROW_RIGHTS_SWITCHED(0) ROW_RIGHTS_SWITCHED(1), "",
+         {{"<ov:SimpleListOperateRight/>", "<ov:FieldOperateRight FieldName=\"ghost\"><ov:Item Value=\"x\">"
+           "Update,Delete</ov:Item></ov:FieldOperateRight>"}}, {"FieldName=\"ghost\""}},
         // The same for a detail table: its title is then missing, and the
         // save is refused as the untouched one is.
         {"detail metadata chosen back writes no description the table lacked", "qvm_orders.xml",
@@ -139,9 +147,9 @@ const std::vector<OpeningCase>& MetadataCases()
 }
 // clang-format on
 
-class MetadataChosenBack : public testing::TestWithParam<OpeningCase> {};
+class ChoiceChosenBack : public testing::TestWithParam<OpeningCase> {};
 
-TEST_P(MetadataChosenBack, GivesBackWhatLeavingItTookAsStored)
+TEST_P(ChoiceChosenBack, GivesBackWhatLeavingItTookAsStored)
 {
     ExpectSameSave(GetParam(), "chosen-back");
 }
@@ -162,6 +170,6 @@ std::string CaseName(const testing::TestParamInfo<OpeningCase>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, CancelledOpening, testing::ValuesIn(OpeningCases()), CaseName);
-INSTANTIATE_TEST_SUITE_P(Examples, MetadataChosenBack, testing::ValuesIn(MetadataCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Examples, ChoiceChosenBack, testing::ValuesIn(ChosenBackCases()), CaseName);
 
 } // namespace
