@@ -303,6 +303,10 @@ void GiveBackMainMetadataValues(CDevicesForm& form, const MainMetadataValues& be
     CTable& main = form.m_MainTable;
     const CString chosen = main.m_Meta.m_strName;
     const auto* record = records.RecordOf<MainMetadataValues>(ResetKind::MainMetadata, main, chosen);
+    // The settings offer the fields named as read while the table rests on
+    // the document read.
+    if (read && read->m_Meta.m_strName != chosen)
+        read = nullptr;
     const CString rowTitleAsRead = read ? read->m_PcList->GetRowTitleField() : CString();
     const CString* readRowTitle = read ? &rowTitleAsRead : nullptr;
     const CString* readDataRight = read ? &read->m_strDataRightNickName : nullptr;

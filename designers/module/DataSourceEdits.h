@@ -100,8 +100,9 @@ MainMetadataValues MainMetadataValuesOf(DevicesForm::CDevicesForm& form);
 // changed since keeps its value, unless it names a field the table lacks. A
 // detail table gets its relation back the same way, while it rests on the
 // document it held then. `read`, the form as the run read it (null for a
-// new document): a field a setting named as read is offered by the setting
-// in an entry of its own, and is given back and kept as stored.
+// new document): while the table rests on the document read, a field a
+// setting named as read is offered by the setting in an entry of its own,
+// and is given back and kept as stored.
 void ResetAfterMetadataChange(DevicesForm::CDevicesForm& form, const MainMetadataValues& before, ResetRecords* records,
                               const DevicesForm::CDevicesForm* read = nullptr);
 // Whether the form holds any of the settings ResetAfterMetadataChange
