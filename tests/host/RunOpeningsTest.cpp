@@ -50,7 +50,22 @@ void PrintTo(const OpeningCase& played, std::ostream* out)
 #define DETAIL_PAGE "row 2179 btnDetail\ntab 2108:9500 0\nclick 2108:2107:2215\n  dialog 2109\n"
 #define DETAIL_STYLE(entry, then) "  click 2009\n    dialog 2127\n    select 2002 " entry "\n" then "    click IDOK\n"
 #define MENU_STYLE_CHOSEN DETAIL_PAGE DETAIL_STYLE("下拉菜单显示", "") "  click IDOK\n"
+// Row rights on the detail list switched on with a right added, from the
+// list's operation settings.
+#define DETAIL_ROW_RIGHTS_ADDED                                                                                        \
+    "  click 2114:2019\n  click 2114:2008\n    dialog 2094\n    check 2009 1\n    select 2000 0\n    click 2007\n"     \
+    "    cell 9179 1 1 vip\n    click 9179 1 2\n      dialog 2095\n      check 2005 0 1\n      click IDOK\n"           \
+    "    click IDOK\n"
+#define DETAIL_ROW_RIGHTS_CHOSEN DETAIL_LIST DETAIL_ROW_RIGHTS_ADDED "  click IDOK\n"
 #define DETAIL_LIST "row 2179 btnDetail\ntab 2108:9500 0\nclick 2108:2107:2213\n  dialog 2112\n"
+
+// The orders' detail list with a custom button and no row rights.
+#define DETAIL_CUSTOM_BUTTON                                                                                           \
+    {                                                                                                                  \
+        "<ov:DeleteOperator/>\n\t\t\t\t\t\t</ov:StandardOperators>",                                                   \
+            "<ov:DeleteOperator/><ov:Operator Id=\"jia\" Position=\"Row\"><ov:Caption><ov:Content>甲</ov:Content>"    \
+            "</ov:Caption><ov:Content>jia.html</ov:Content></ov:Operator></ov:StandardOperators>"                      \
+    }
 
 // clang-format off
 const std::vector<OpeningCase>& OpeningCases()
@@ -63,6 +78,13 @@ const std::vector<OpeningCase>& OpeningCases()
          DETAIL_PAGE DETAIL_STYLE("下拉菜单显示", "    text 2273 菜单甲\n") DETAIL_STYLE("平铺显示", "")
          "  click IDCANCEL\n" MENU_STYLE_CHOSEN,
          MENU_STYLE_CHOSEN},
+        // The detail list's row rights switched on with a right and off
+        // again, each confirmed, under operation settings ended with 取消:
+        // switched on in a later opening, they show no right.
+        {"detail row rights switched off in an opening cancelled above", "qvm_orders.xml",
+         DETAIL_LIST DETAIL_ROW_RIGHTS_ADDED "  click 2114:2008\n    dialog 2094\n    check 2009 0\n    click IDOK\n"
+         "  click IDCANCEL\n" DETAIL_ROW_RIGHTS_CHOSEN,
+         DETAIL_ROW_RIGHTS_CHOSEN, {DETAIL_CUSTOM_BUTTON}},
     };
     return cases;
 }
