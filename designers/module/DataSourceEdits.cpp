@@ -293,10 +293,9 @@ bool OffersField(const CTable& main, const CString& field, const CString* asRead
 // A document chosen back: each member that still holds what leaving it set
 // it to is given back, one that names a field only where the table offers
 // that field now; the others keep what the run gave them, but a field the
-// table no longer offers is reset as for a new document. The title and
-// caption the document brought stay unless given back, also where what is
-// given back is what they held before the choice (absent as read stays
-// absent).
+// table no longer offers is reset as for a new document. The caption the
+// document brought stays unless given back, also where what is given back
+// is what it held before the choice; a title absent as read stays absent.
 void GiveBackMainMetadataValues(CDevicesForm& form, const MainMetadataValues& before, ResetRecords& records,
                                 const CTable* read)
 {
@@ -320,8 +319,13 @@ void GiveBackMainMetadataValues(CDevicesForm& form, const MainMetadataValues& be
     }
     MainMetadataValues now = before;
     records.GiveBack(ResetKind::MainMetadata, main, chosen, now, members);
-    if (record->left.title == before.title)
-        main.SetTitle(now.title);
+    // A title no one typed since it was left (it holds what leaving set it
+    // to, or the name the document left brought) is given back; one typed on
+    // the way keeps what was typed.
+    if (record->left.title == before.title || before.title == before.caption)
+        main.SetTitle(record->held.title);
+    else
+        main.SetTitle(before.title);
     if (record->left.caption == before.caption)
         main.m_Meta.m_strCaption = now.caption;
     main.m_PcList->SetRowTitleField(now.rowTitleField);

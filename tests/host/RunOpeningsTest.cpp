@@ -152,6 +152,12 @@ const std::vector<OpeningCase>& ChosenBackCases()
         {"main metadata chosen back gives back a stored data right field", "qvm_customers.xml",
          MAIN_METADATA("qvd_order_lines  订单明细") MAIN_METADATA("qvd_customers  客户"), "",
          {{"NickName=\"created\"", "NickName=\"ghost\""}}, {"NickName=\"ghost\""}},
+        // A title typed while another metadata was chosen stays when the
+        // metadata comes back.
+        {"main metadata chosen back keeps a title typed on the way", "qvm_orders.xml",
+         MAIN_METADATA("qvd_customers  客户") "row 2179 btnPcPage\ntext 2055:2004 客户1\n"
+         MAIN_METADATA("qvd_orders  销售订单"),
+         "row 2179 btnPcPage\ntext 2055:2004 客户1\n", {}, {"<ov:Content>客户1</ov:Content>"}},
         // Row rights on a stored field no field of the metadata has,
         // switched off and, in a later opening, on again: the field comes
         // back as stored.
