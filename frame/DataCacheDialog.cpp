@@ -1,5 +1,7 @@
 #include "frame/DataCacheDialog.h"
 
+#include <utility>
+
 #include "frame/SingleInstances.h"
 
 namespace {
@@ -31,6 +33,30 @@ CDataCacheDialog::CDataCacheDialog(unsigned resourceId, CWnd* parent, DevicesFor
 }
 
 CDataCacheDialog::~CDataCacheDialog() = default;
+
+intptr_t CDataCacheDialog::DoModal()
+{
+    return CModalOpenings::RunModal([this] { return CDialogEx::DoModal(); });
+}
+
+namespace {
+CModalOpenings* s_openings = nullptr;
+} // namespace
+
+CModalOpenings::CModalOpenings(Run run) : m_run(std::move(run)), m_previous(s_openings)
+{
+    s_openings = this;
+}
+
+CModalOpenings::~CModalOpenings()
+{
+    s_openings = m_previous;
+}
+
+intptr_t CModalOpenings::RunModal(const std::function<intptr_t()>& dialog)
+{
+    return s_openings ? s_openings->m_run(dialog) : dialog();
+}
 
 BOOL CDataCacheDialog::MarkModified(BOOL saveAndValidate, BOOL mark)
 {

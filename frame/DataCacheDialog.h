@@ -4,6 +4,9 @@
 // fixes which form a dialog edits, how an edit marks the whole designer as
 // modified, and the operation through which a page refills its controls.
 
+#include <cstdint>
+#include <functional>
+
 #include "frame/DevicesFormControl.h"
 #include "model/DevicesForm.h"
 #include "platform/ui/Dialog.h"
@@ -18,6 +21,10 @@ public:
     // - form given, `copy` clear: the given form itself.
     CDataCacheDialog(unsigned resourceId, CWnd* parent, DevicesForm::CDevicesForm* form = nullptr, bool copy = false);
     ~CDataCacheDialog() override;
+
+    // Runs modally through the openings of the designer's run
+    // (CModalOpenings), when one is open.
+    intptr_t DoModal() override;
 
     DevicesForm::CDevicesForm* GetEditedForm() const { return m_pForm; }
     // Points the dialog at another form: an owner sets a page's form before
@@ -46,6 +53,29 @@ protected:
     DevicesForm::CDevicesForm* m_pForm = nullptr;
     DevicesForm::CDevicesForm m_privateForm;
     CDevicesFormControl m_FormControl;
+};
+
+// While an object of this class lives, every dialog that edits the form
+// runs modally through `run`: a designer whose choices are remembered for
+// the run (designers/common/DetourRecords.h) opens the working copy of its
+// records before the dialog shows and keeps it only when the dialog ends
+// with OK, so that what a dialog records reaches the run only when it and
+// every dialog above it end with OK. The object made last holds; the one
+// before holds again when it goes.
+class CModalOpenings {
+public:
+    using Run = std::function<intptr_t(const std::function<intptr_t()>& dialog)>;
+    explicit CModalOpenings(Run run);
+    ~CModalOpenings();
+    CModalOpenings(const CModalOpenings&) = delete;
+    CModalOpenings& operator=(const CModalOpenings&) = delete;
+
+    // `dialog` through the openings that hold now, or as it is.
+    static intptr_t RunModal(const std::function<intptr_t()>& dialog);
+
+private:
+    Run m_run;
+    CModalOpenings* m_previous;
 };
 
 // The designers' Apply button, enabled by MarkModified.

@@ -1,6 +1,7 @@
 #include "designers/module/DataSourceEdits.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -277,47 +278,76 @@ DetailRelationAtMain DetailRelationAtMainOf(const MainMetadataValues& values, CT
     return {detail.m_Meta.m_strName, DetailRelationValuesOf(detail)};
 }
 
-void ApplyMainMetadataValues(CTable& main, const MainMetadataValues& values, const MainMetadataValues& before)
+// Indices into kMainMetadataMembers of the members that name a field.
+constexpr size_t kRowTitleMember = 2;
+constexpr size_t kDataRightMember = 3;
+
+// Whether the main table's setting may name `field`: no field, a field of
+// the table, or the field the document named there as read (`asRead`), a
+// stored value the setting's list offers in an entry of its own.
+bool OffersField(const CTable& main, const CString& field, const CString* asRead)
 {
-    // The title and caption the new document brought stay unless given back.
-    if (values.title != before.title)
-        main.SetTitle(values.title);
-    if (values.caption != before.caption)
-        main.m_Meta.m_strCaption = values.caption;
-    main.m_PcList->SetRowTitleField(values.rowTitleField);
-    main.m_strDataRightNickName = values.dataRightNickName;
-    main.m_MobileList->SetRowLayout(values.mobileRowLayout);
-    main.m_vecStatFields = values.statFields;
-    main.m_MobileInsert->m_nCollapsePosition = values.collapsePositions[0];
-    main.m_MobileUpdate->m_nCollapsePosition = values.collapsePositions[1];
-    main.m_MobileDetail->m_nCollapsePosition = values.collapsePositions[2];
+    return field.IsEmpty() || MetaHoldsField(main.m_Meta, field) || (asRead && field == *asRead);
 }
 
 // A document chosen back: each member that still holds what leaving it set
-// it to is given back; the others keep what the run gave them, but a field
-// the table no longer holds is reset as for a new document.
-void GiveBackMainMetadataValues(CDevicesForm& form, const MainMetadataValues& before, ResetRecords& records)
+// it to is given back, one that names a field only where the table offers
+// that field now; the others keep what the run gave them, but a field the
+// table no longer offers is reset as for a new document. The caption the
+// document brought stays unless given back, also where what is given back
+// is what it held before the choice; a title absent as read stays absent.
+void GiveBackMainMetadataValues(CDevicesForm& form, const MainMetadataValues& before, ResetRecords& records,
+                                const CTable* read)
 {
     CTable& main = form.m_MainTable;
     const CString chosen = main.m_Meta.m_strName;
+    const auto* record = records.RecordOf<MainMetadataValues>(ResetKind::MainMetadata, main, chosen);
+    // The settings offer the fields named as read while the table rests on
+    // the document read.
+    if (read && read->m_Meta.m_strName != chosen)
+        read = nullptr;
+    const CString rowTitleAsRead = read ? read->m_PcList->GetRowTitleField() : CString();
+    const CString* readRowTitle = read ? &rowTitleAsRead : nullptr;
+    const CString* readDataRight = read ? &read->m_strDataRightNickName : nullptr;
+    std::vector<DetourMember<MainMetadataValues>> members;
+    for (size_t i = 0; i < std::size(kMainMetadataMembers); ++i) {
+        if (i == kRowTitleMember && !OffersField(main, record->held.rowTitleField, readRowTitle))
+            continue;
+        if (i == kDataRightMember && !OffersField(main, record->held.dataRightNickName, readDataRight))
+            continue;
+        members.push_back(kMainMetadataMembers[i]);
+    }
     MainMetadataValues now = before;
-    records.GiveBack(ResetKind::MainMetadata, main, chosen, now, kMainMetadataMembers,
-                     [&main](const CString& field) { return MetaHoldsField(main.m_Meta, field); });
-    ApplyMainMetadataValues(main, now, before);
-    const CString rowTitle = main.m_PcList->GetRowTitleField();
-    if (!rowTitle.IsEmpty() && !MetaHoldsField(main.m_Meta, rowTitle))
+    records.GiveBack(ResetKind::MainMetadata, main, chosen, now, members);
+    // A title no one typed since it was left (it holds what leaving set it
+    // to, or the name the document left brought) is given back; one typed on
+    // the way keeps what was typed.
+    if (record->left.title == before.title || before.title == before.caption)
+        main.SetTitle(record->held.title);
+    else
+        main.SetTitle(before.title);
+    if (record->left.caption == before.caption)
+        main.m_Meta.m_strCaption = now.caption;
+    main.m_PcList->SetRowTitleField(now.rowTitleField);
+    main.m_strDataRightNickName = now.dataRightNickName;
+    main.m_MobileList->SetRowLayout(now.mobileRowLayout);
+    main.m_vecStatFields = now.statFields;
+    main.m_MobileInsert->m_nCollapsePosition = now.collapsePositions[0];
+    main.m_MobileUpdate->m_nCollapsePosition = now.collapsePositions[1];
+    main.m_MobileDetail->m_nCollapsePosition = now.collapsePositions[2];
+    if (!OffersField(main, main.m_PcList->GetRowTitleField(), readRowTitle))
         ResetRowTitleField(main);
-    if (!main.m_strDataRightNickName.IsEmpty() && !MetaHoldsField(main.m_Meta, main.m_strDataRightNickName))
+    if (!OffersField(main, main.m_strDataRightNickName, readDataRight))
         main.m_strDataRightNickName = FirstNickName(main);
     for (CTableDetail& detail : form.m_vecDetailTables) {
-        const auto* record = records.RecordOf<DetailRelationAtMain>(ResetKind::MainMetadata, detail, chosen);
+        const auto* relationRecord = records.RecordOf<DetailRelationAtMain>(ResetKind::MainMetadata, detail, chosen);
         // A table added on the way, or one whose own document changed, keeps
         // what the run left it.
-        if (!record || record->held.metadata != detail.m_Meta.m_strName)
+        if (!relationRecord || relationRecord->held.metadata != detail.m_Meta.m_strName)
             continue;
         DetailRelationAtMain relation = DetailRelationAtMainOf(before, detail);
-        const bool offered = RelationNamesFieldsOf(record->held.relation, main.m_Meta, detail.m_Meta);
-        const bool rowTitle = MetaHoldsField(detail.m_Meta, record->held.relation.rowTitleField);
+        const bool offered = RelationNamesFieldsOf(relationRecord->held.relation, main.m_Meta, detail.m_Meta);
+        const bool rowTitle = MetaHoldsField(detail.m_Meta, relationRecord->held.relation.rowTitleField);
         std::vector<DetourMember<DetailRelationAtMain>> atMain;
         if (offered)
             atMain.push_back(kRelationAtMainMembers[0]);
@@ -351,14 +381,15 @@ void ResetMainMetadataValues(CDevicesForm& form)
 
 } // namespace
 
-void ResetAfterMetadataChange(CDevicesForm& form, const MainMetadataValues& before, ResetRecords* records)
+void ResetAfterMetadataChange(CDevicesForm& form, const MainMetadataValues& before, ResetRecords* records,
+                              const CDevicesForm* read)
 {
     CTable& main = form.m_MainTable;
     const CString chosen = main.m_Meta.m_strName;
     const bool back =
         records && !chosen.IsEmpty() && records->RecordOf<MainMetadataValues>(ResetKind::MainMetadata, main, chosen);
     if (back)
-        GiveBackMainMetadataValues(form, before, *records);
+        GiveBackMainMetadataValues(form, before, *records, read ? &read->m_MainTable : nullptr);
     else
         ResetMainMetadataValues(form);
     if (!records || before.metadata.IsEmpty())

@@ -99,8 +99,12 @@ MainMetadataValues MainMetadataValuesOf(DevicesForm::CDevicesForm& form);
 // that field now), with the table's title and caption; a member the run
 // changed since keeps its value, unless it names a field the table lacks. A
 // detail table gets its relation back the same way, while it rests on the
-// document it held then.
-void ResetAfterMetadataChange(DevicesForm::CDevicesForm& form, const MainMetadataValues& before, ResetRecords* records);
+// document it held then. `read`, the form as the run read it (null for a
+// new document): while the table rests on the document read, a field a
+// setting named as read is offered by the setting in an entry of its own,
+// and is given back and kept as stored.
+void ResetAfterMetadataChange(DevicesForm::CDevicesForm& form, const MainMetadataValues& before, ResetRecords* records,
+                              const DevicesForm::CDevicesForm* read = nullptr);
 // Whether the form holds any of the settings ResetAfterMetadataChange
 // resets: settings that name fields of the main table's document.
 bool HoldsFieldBoundSettings(const DevicesForm::CDevicesForm& form);

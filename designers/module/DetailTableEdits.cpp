@@ -261,10 +261,11 @@ void ResetDetailAfterMetadataChange(CTableDetail& detail, const CTableMeta& main
         const bool rowTitle = MetaHoldsField(detail.m_Meta, record->held.relation.rowTitleField);
         records->GiveBack(ResetKind::DetailMetadata, detail, chosen, now, DetailMetadataMembers(relation, rowTitle));
         // The title and caption the new document brought stay unless given
-        // back.
-        if (now.title != before.title)
+        // back, also where what is given back is what they held before the
+        // choice (a title absent as read stays absent).
+        if (record->left.title == before.title)
             detail.SetTitle(now.title);
-        if (now.caption != before.caption)
+        if (record->left.caption == before.caption)
             detail.m_Meta.m_strCaption = now.caption;
         GiveBackDetailRelation(detail, now.relation);
         if (!RelationNamesFieldsOf(now.relation, main, detail.m_Meta))

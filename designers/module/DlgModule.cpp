@@ -565,7 +565,7 @@ void CDlgModule::OnModelChanged()
             m_pForm->m_nFormKind = FormKindOfModelIndex(model);
             m_pForm->ResetForm();
             // What resets of the run took belongs to the settings that went.
-            Document()->Resets().Clear();
+            Document()->ResetMemory().Clear();
             // The detail tables went with the form: the tabs follow.
             m_pageDetail.RefillTabs();
             LoadFromForm();

@@ -131,8 +131,6 @@ BOOL CDlgModuleDetailDataRelationIndi::OnInitDialog()
     }
     FillColumns(m_opened.table);
     m_strTableShown = m_opened.table;
-    if (const ResetRecords* records = RunResetRecords())
-        m_linkTables = records->Opening<LinkColumns>(ResetKind::LinkTable, Current());
     UpdateControls();
     return TRUE;
 }
@@ -241,16 +239,20 @@ void CDlgModuleDetailDataRelationIndi::OnTableChanged()
     table.m_strManyToManyMasterField = stored ? stored->masterField : CString();
     table.m_strManyToManyDetailField = stored ? stored->detailField : CString();
     FillColumns(m_strTable);
-    if (!stored) {
+    // The records are this dialog's opening of the run's: what it takes
+    // reaches the run only at OK.
+    ResetRecords* records = RunResetRecords();
+    if (!stored && records) {
         LinkColumns now{table.m_strManyToManyMasterField, table.m_strManyToManyDetailField};
-        m_linkTables.GiveBack(m_strTable, now, kLinkColumns, [this](const CString& column) {
+        records->GiveBack(ResetKind::LinkTable, table, m_strTable, now, kLinkColumns, [this](const CString& column) {
             return m_comboLinkMasterField.FindStringExact(-1, column) >= 0;
         });
         table.m_strManyToManyMasterField = now.masterField;
         table.m_strManyToManyDetailField = now.detailField;
     }
-    if (!m_strTableShown.IsEmpty() && m_strTableShown != m_strTable)
-        m_linkTables.Take(m_strTableShown, held, {table.m_strManyToManyMasterField, table.m_strManyToManyDetailField});
+    if (!m_strTableShown.IsEmpty() && m_strTableShown != m_strTable && records)
+        records->Take(ResetKind::LinkTable, table, m_strTableShown, held,
+                      LinkColumns{table.m_strManyToManyMasterField, table.m_strManyToManyDetailField});
     m_strTableShown = m_strTable;
     m_strLinkMasterField = table.m_strManyToManyMasterField;
     m_strLinkDetailField = table.m_strManyToManyDetailField;
@@ -290,7 +292,5 @@ void CDlgModuleDetailDataRelationIndi::OnOK()
     }
     Current().SetManyToManyText(IndirectRelationText(m_strMasterField, m_strTable, m_strLinkMasterField,
                                                      m_strLinkDetailField, m_strDetailField));
-    if (ResetRecords* records = RunResetRecords())
-        records->Keep(ResetKind::LinkTable, Current(), m_linkTables);
     EndDialog(IDOK);
 }

@@ -86,9 +86,6 @@ private:
     // choosing it again gives its columns back.
     LinkTable m_read;
     LinkTable m_opened;
-    // The run's records of the middle tables left, as this opening works on
-    // them: they reach the run at OK.
-    DetourRecords<LinkColumns> m_linkTables;
     CString m_strTableShown; // the middle table chosen last
     // The two relation fields as stored, where the metadata lacks them.
     ComboReadValues m_fieldsRead;

@@ -201,7 +201,7 @@ void CDlgModuleMetadata::OnSelect()
     table.m_bCommitDetail = IsDlgButtonChecked(IDC_COMMIT_DETAIL) == BST_CHECKED;
     LoadFields(choice.id);
     if (choice.replacing) {
-        ResetAfterMetadataChange(*m_pForm, before, RunResetRecords());
+        ResetAfterMetadataChange(*m_pForm, before, RunResetRecords(), GetModuleObject()->HeldForm());
         SetDlgItemText(IDC_CAPTION, ShownMetadataName(table.m_Meta));
     }
 }

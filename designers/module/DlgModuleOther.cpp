@@ -98,6 +98,7 @@ BOOL CDlgModuleOther::OnInitDialog()
     m_nUpdate = pages.update;
     m_nDetail = pages.detail;
     m_nDelete = pages.del;
+    m_pRecords = m_pRecords ? RunResetRecords() : nullptr; // this dialog's opening: the run's only at OK
     const int* remembered =
         m_bStartWorkflow && m_pRecords
             ? m_pRecords->TakenFrom<int>(ResetKind::DetailChosen, m_pForm->m_MainTable, kWorkflowShown)

@@ -223,8 +223,22 @@ void CDlgModuleSourceListRight::GiveBackRightsSwitchedOff()
         return;
     RowRightsValues now{page.GetRowTitleField(), page.m_vecRowRights};
     const DevicesForm::CTableMeta& meta = Meta();
-    if (!records->GiveBack(ResetKind::RowRights, Table(), L"on", now, kRowRightsMembers,
-                           [&meta](const CString& field) { return MetaHoldsField(meta, field); }))
+    // A field of the table, or, while the table rests on the metadata read,
+    // one the field box keeps an entry of its own for (the field as read or
+    // as the dialog opened): a stored field no field of the table has comes
+    // back as stored.
+    const CModuleObject* document = GetModuleObject();
+    const DevicesForm::CDevicesForm* read = document ? document->HeldForm() : nullptr;
+    const DevicesForm::CTable* readTable =
+        !read       ? nullptr
+        : m_bMaster ? &read->m_MainTable
+                    : static_cast<const DevicesForm::CTable*>(document->HeldDetail(m_pForm->GetCurrentDetailTable()));
+    const bool onRead = readTable && readTable->m_Meta.m_strName == meta.m_strName;
+    const auto offered = [this, &meta, onRead](const CString& field) {
+        return MetaHoldsField(meta, field) ||
+               (onRead && std::find(m_fieldsAsHeld.begin(), m_fieldsAsHeld.end(), field) != m_fieldsAsHeld.end());
+    };
+    if (!records->GiveBack(ResetKind::RowRights, Table(), L"on", now, kRowRightsMembers, offered))
         return;
     // An operation deleted or switched off meanwhile is no longer the row's
     // to grant: the rights come back without it (the dialog's check would
@@ -233,7 +247,7 @@ void CDlgModuleSourceListRight::GiveBackRightsSwitchedOff()
     if (rights.empty())
         return;
     page.m_vecRowRights = std::move(rights);
-    if (now.field.IsEmpty() || !MetaHoldsField(meta, now.field))
+    if (now.field.IsEmpty() || !offered(now.field))
         return;
     m_strField = now.field;
     m_fieldsAsHeld.push_back(now.field);

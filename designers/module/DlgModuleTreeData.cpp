@@ -93,7 +93,7 @@ void CDlgModuleTreeData::OnSelect()
     if (!GetFormControl().FetchMetaData(choice.id, error))
         ClearMetadataFields(table.m_Meta);
     if (choice.replacing && fieldBound)
-        ResetAfterMetadataChange(*m_pForm, before, RunResetRecords());
+        ResetAfterMetadataChange(*m_pForm, before, RunResetRecords(), GetModuleObject()->HeldForm());
     m_strCaption = ShownMetadataName(table.m_Meta);
     UpdateData(FALSE);
     MarkModified(FALSE, TRUE);

@@ -3,10 +3,24 @@
 #include "frame/ModuleDesigner.h"
 #include "designers/common/SavedTextReads.h"
 #include "designers/module/DlgModule.h"
+#include "designers/module/ModuleObject.h"
 #include "frame/DlgViewCodeMode.h"
+#include "frame/SingleInstances.h"
 
 int RunModuleDesigner(const CString& title)
 {
+    // Each dialog of the run works on a copy of the records of the dialog
+    // above it: a choice's record reaches the run only when its dialog and
+    // every dialog above it end with OK; 取消 or the close box at any level
+    // leaves no trace.
+    const CModalOpenings openings([](const std::function<intptr_t()>& dialog) {
+        CModuleObject* document = IsModuleObjectBuilt() ? GetModuleObject() : nullptr;
+        DetourMemory<ResetRecords>::Opening opening(document ? &document->ResetMemory() : nullptr);
+        const intptr_t result = dialog();
+        if (result == IDOK)
+            opening.Keep();
+        return result;
+    });
     CDlgModule dialog;
     dialog.m_strTitle = title;
     if (dialog.DoModal() == IDOK)

@@ -85,8 +85,12 @@ public:
     const DevicesForm::CTableDetail* HeldDetail(const DevicesForm::CTableDetail& table) const;
 
     // What the run's resets took, for their choices set back; forgotten
-    // when the document is read again.
-    ResetRecords& Resets() { return m_resets; }
+    // when the document is read again. Resets() is what the innermost
+    // dialog open works on: in the designer's run each dialog runs as an
+    // opening of the run's records (CModalOpenings), whose records reach
+    // the dialog above only at OK.
+    ResetRecords& Resets() { return m_resets.Current(); }
+    DetourMemory<ResetRecords>& ResetMemory() { return m_resets; }
 
     struct soap* GetContext() const { return m_ctx; }
     Module::_ov__Orvex* GetRoot() const { return m_pRoot; }
@@ -173,7 +177,7 @@ private:
     Module::_ov__Orvex* m_pRoot = nullptr;
     DevicesForm::CDevicesForm* m_pForm = nullptr;
     std::unique_ptr<DevicesForm::CDevicesForm> m_pHeld;
-    ResetRecords m_resets;
+    DetourMemory<ResetRecords> m_resets;
 };
 
 // The fields of a table-metadata document text into the table: its TableName,

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "designers/common/DetourRecords.h"
 #include "frame/DataCacheDialog.h"
 #include "frame/SingleInstances.h"
 #include "platform/testing/ModalDriver.h"
@@ -185,6 +189,70 @@ TEST(DataCacheDialog, PlaceBelowPutsTheWindowTenPixelsUnderTheAnchor)
         d.Click(IDOK);
     });
     dialog.DoModal();
+}
+
+// A run whose dialogs take records: each modal run of a dialog that edits
+// the form is an opening of the records, kept only at OK.
+using Taken = std::vector<std::wstring>;
+
+struct RunOfOpenings {
+    DetourMemory<Taken> memory;
+    CModalOpenings openings{[this](const std::function<intptr_t()>& dialog) {
+        DetourMemory<Taken>::Opening opening(memory);
+        const intptr_t result = dialog();
+        if (result == IDOK)
+            opening.Keep();
+        return result;
+    }};
+};
+
+TEST(DataCacheDialog, WhatADialogTakesReachesTheRunOnlyWhenItAndEveryDialogAboveEndWithOk)
+{
+    const struct {
+        int inner;
+        int outer;
+        Taken run;
+    } cases[] = {
+        {IDOK, IDOK, {L"outer", L"inner"}},
+        {IDOK, IDCANCEL, {}},
+        {IDCANCEL, IDOK, {L"outer"}},
+        {IDCANCEL, IDCANCEL, {}},
+    };
+    for (const auto& c : cases) {
+        DevicesForm::CDevicesForm form;
+        RunOfOpenings run;
+        CDlgSettings outer(kSettingsDialog.value, nullptr, &form, false);
+        ModalDriver driver;
+        driver.Expect(kSettingsDialog, [&](DialogDriver& d) {
+            run.memory.Current().push_back(L"outer");
+            CDlgSettings inner(kSettingsDialog.value, &d.Dialog(), &form, false);
+            driver.Expect(kSettingsDialog, [&](DialogDriver& nested) {
+                run.memory.Current().push_back(L"inner");
+                nested.Click(c.inner);
+            });
+            EXPECT_EQ(c.inner, inner.DoModal());
+            d.Click(c.outer);
+        });
+        EXPECT_EQ(c.outer, outer.DoModal());
+        EXPECT_EQ(c.run, run.memory.Run()) << c.inner << " " << c.outer;
+    }
+}
+
+TEST(DataCacheDialog, WithoutARunsOpeningsADialogRunsAsItIs)
+{
+    DevicesForm::CDevicesForm form;
+    DetourMemory<Taken> memory;
+    {
+        RunOfOpenings inner; // made and gone: the one before holds again
+    }
+    CDlgSettings dialog(kSettingsDialog.value, nullptr, &form, false);
+    ModalDriver driver;
+    driver.Expect(kSettingsDialog, [&](DialogDriver& d) {
+        memory.Current().push_back(L"taken");
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_EQ(Taken{L"taken"}, memory.Run());
 }
 
 } // namespace
