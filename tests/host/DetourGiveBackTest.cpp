@@ -178,8 +178,14 @@ void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
             "<ov:Content>客户</ov:Content>\n\t\t\t</ov:DisplayName><ov:Hint Position=\"PlaceHolder\">"               \
             "<ov:Content>请选择</ov:Content></ov:Hint>"                                                             \
     }
-// The orders with 截止 (due), a date after 下单日期.
+// The orders with 开始 (start), a date before 下单日期, and 截止 (due), a
+// date after 下单日期.
 #define DUE_AFTER_ORDER_DATE                                                                                           \
+    {"<ov:Field DataType=\"Date\" IsEmpty=\"true\">\n\t\t\t<ov:FieldName>order_date",                                  \
+     "<ov:Field DataType=\"Date\" IsEmpty=\"true\"><ov:FieldName>start</ov:FieldName>"                                 \
+     "<ov:NickName>start</ov:NickName><ov:DisplayName><ov:Content>开始</ov:Content></ov:DisplayName>"                \
+     "<ov:Control Control=\"Date\" Order=\"25\" DefaultShow=\"All\"/></ov:Field>"                                      \
+     "<ov:Field DataType=\"Date\" IsEmpty=\"true\">\n\t\t\t<ov:FieldName>order_date"},                                 \
     {                                                                                                                  \
         "<ov:ListDetail ListWidth=\"100\" Span=\"true\" Search=\"true\"/>\n\t\t</ov:Field>",                           \
             "<ov:ListDetail ListWidth=\"100\" Span=\"true\" Search=\"true\"/>\n\t\t</ov:Field>"                        \
@@ -268,7 +274,7 @@ const std::vector<DetourCase>& Cases()
          nullptr, {IN_FIELD("customer_id", "<ov:Hint Position=\"PlaceHolder\">")},
          {IN_FIELD("customer_id", "Position=\"Front\"")}, {CUSTOMER_HINT}},
         {"metadata date rule names the field as renamed", host::DesignerKind::TableMetadata, "qvd_orders.xml",
-         FIELD_ROW(3) VALIDATION(VALIDATION_KIND("不校验")) APPLY FIELD_ROW(2) IDENTIFIER("d2") APPLY FIELD_ROW(3)
+         FIELD_ROW(4) VALIDATION(VALIDATION_KIND("不校验")) APPLY FIELD_ROW(3) IDENTIFIER("d2") APPLY FIELD_ROW(4)
          VALIDATION("  select 2075 日期\n"),
          nullptr, {IN_FIELD("due", "BeforeNickName=\"d2\"")}, {}, {DUE_AFTER_ORDER_DATE}},
         {"metadata fields not empty together are named as renamed", host::DesignerKind::TableMetadata,
