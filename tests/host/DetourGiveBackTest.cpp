@@ -154,6 +154,8 @@ void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
 // ended with `ending`.
 #define QUERY_ROW(lines, ending)                                                                                       \
     "click 2296\n  dialog 2087\n  click 9179 1 3\n    dialog 2093\n" lines "    click " ending "\n  click " ending "\n"
+#define QUERY_ROW_REMOVED                                                                                              \
+    "click 2296\n  dialog 2087\n  row 9179 1\n  click 2173\n  box \"确定要删除选择的行吗？\" yes\n  click IDOK\n"
 #define SOFT_DELETE(lines, ending)                                                                                     \
     "click 5007\n  dialog 2150\n  click 2053\n    dialog 2017\n" lines "    click " ending "\n  click " ending "\n"
 // 金额's list display as a number, played by `lines`, ended with `ending`.
@@ -326,6 +328,11 @@ const std::vector<DetourCase>& Cases()
          APPLY AMOUNT_LIST_DISPLAY(DISPLAY_OTHER("    text 2056 \"\"\n    select 2055 前缀\n    expect 2056 \"\"\n"
                                                  "    text 2056 ~\n"), "IDOK"),
          nullptr, {IN_FIELD("amount", "Position=\"Head\" Seperator=\"~\"")}, {"Seperator=\"-\""}},
+        {"metadata kind chosen back keeps a query removed since", host::DesignerKind::TableMetadata,
+         "qvd_customers.xml",
+         FIELD_ROW(1) CONTROL_KIND("隐藏域") APPLY QUERY_ROW_REMOVED APPLY FIELD_ROW(0) FIELD_ROW(1)
+         CONTROL_KIND("单行文本"),
+         nullptr, {IN_FIELD("name", "Control=\"Text\"")}, {IN_FIELD("name", "Search=\"(true|only)\"")}},
         {"easy search tree settings stay over a metadata detour", host::DesignerKind::EasySearch,
          "qves_order_lines.xml",
          EASY_METADATA("qvd_customers  客户") TREE_SETTINGS("  text 2004 Y\n  text 2005 0\n")
