@@ -180,6 +180,16 @@ void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
             "<ov:Content>客户</ov:Content>\n\t\t\t</ov:DisplayName><ov:Hint Position=\"PlaceHolder\">"               \
             "<ov:Content>请选择</ov:Content></ov:Hint>"                                                             \
     }
+// The orders' 客户 with a custom hint in front of the control, the display
+// name not its place holder.
+#define CUSTOMER_FRONT_HINT                                                                                            \
+    {"<ov:Field DataType=\"int\" IsEmpty=\"false\">",                                                                  \
+     "<ov:Field DataType=\"int\" IsEmpty=\"false\" PlaceHolder=\"false\">"},                                           \
+    {                                                                                                                  \
+        "<ov:Content>客户</ov:Content>\n\t\t\t</ov:DisplayName>",                                                      \
+            "<ov:Content>客户</ov:Content>\n\t\t\t</ov:DisplayName><ov:Hint Position=\"Front\">"                     \
+            "<ov:Content>请选择</ov:Content></ov:Hint>"                                                             \
+    }
 // The orders with 开始 (start), a date before 下单日期, and 截止 (due), a
 // date after 下单日期.
 #define DUE_AFTER_ORDER_DATE                                                                                           \
@@ -275,6 +285,12 @@ const std::vector<DetourCase>& Cases()
          CONTROL_KIND("单选搜索框") SEARCH_BOX_SETTINGS("  select 2070 自定义提示信息\n  text 2072 请选择客户\n"),
          nullptr, {IN_FIELD("customer_id", "<ov:Hint Position=\"PlaceHolder\">")},
          {IN_FIELD("customer_id", "Position=\"Front\"")}, {CUSTOMER_HINT}},
+        {"metadata search box hint chosen back keeps a place holder the hint dialog set since",
+         host::DesignerKind::TableMetadata, "qvd_orders.xml",
+         FIELD_ROW(1) SEARCH_BOX_SETTINGS("  select 2070 不需要提示信息\n") APPLY CONTROL_KIND("单行文本")
+         HINT_SETTINGS("  select 2070 显示名称作为提示信息\n") APPLY CONTROL_KIND("单选搜索框")
+         SEARCH_BOX_SETTINGS("  select 2070 自定义提示信息\n  expect 2072 请选择\n"),
+         nullptr, {"<ov:Field [^>]*PlaceHolder=\"true\"[^>]*>\\s*<ov:FieldName>customer_id"}, {}, {CUSTOMER_FRONT_HINT}},
         {"metadata date rule names the field as renamed", host::DesignerKind::TableMetadata, "qvd_orders.xml",
          FIELD_ROW(4) VALIDATION(VALIDATION_KIND("不校验")) APPLY FIELD_ROW(3) IDENTIFIER("d2") APPLY FIELD_ROW(4)
          VALIDATION("  select 2075 日期\n"),
