@@ -300,6 +300,13 @@ const std::vector<DetourCase>& Cases()
          FIELD_ROW(1) VALIDATION(VALIDATION_KIND("邮件")) APPLY FIELD_ROW(2) IDENTIFIER("town") APPLY FIELD_ROW(1)
          VALIDATION(VALIDATION_KIND("常规")),
          nullptr, {IN_FIELD("name", "OtherFields=\"town\"")}, {}, {NAME_WITH_CITY}},
+        {"metadata validation kind chosen back keeps fields not empty together chosen since",
+         host::DesignerKind::TableMetadata, "qvd_customers.xml",
+         FIELD_ROW(1) VALIDATION(VALIDATION_KIND("邮件") "  click 2066:5019\n    dialog 2024\n    click 2080\n"
+                                 "      dialog 2019\n      check 2005 0 1\n      click IDOK\n    click IDOK\n")
+         APPLY FIELD_ROW(1) VALIDATION(VALIDATION_KIND("常规")),
+         nullptr, {IN_FIELD("name", "OtherFields=\"id,city\""), IN_FIELD("name", "<ov:StringLength Length=\"100\"")}, {},
+         {NAME_WITH_CITY}},
         {"metadata query box ticked in a cancelled opening does not come back", host::DesignerKind::TableMetadata,
          "qvd_customers.xml",
          QUERY_ROW("    select 2000 所在城市\n    check 2009 1\n    select 2000 客户名称\n", "IDCANCEL")
