@@ -133,6 +133,7 @@ void CDlgControlEasySearch::OnHintKindChanged()
     ShowHintText(false);
     // A kind chosen and set back gives back what the kind took, as shown
     // (or as read); a text typed since stays.
+    const int leftKind = field->HintKind;
     const bool asShown =
         ApplyHintKindChoice(*field, m_shownHint, kind, CurrentFieldAsRead(m_pForm), m_kindChanges, &m_detours);
     if (kind != HintCustom)
@@ -142,6 +143,7 @@ void CDlgControlEasySearch::OnHintKindChanged()
     if (!asShown)
         field->HintPosition = 0;
     KeepHintKindChange(*field, m_kindChanges);
+    KeepHintKindLeft(&m_detours, leftKind, *field);
     m_bUpdating = true;
     m_strHint = field->Hint;
     SetDlgItemText(IDC_HINT, m_strHint);

@@ -317,13 +317,12 @@ void CDlgDataControl::OnKindChanged()
     field->ControlType = kind;
     const OVDataXml::_ov__Field* element = GetDataXmlContext()->FindCurrentField();
     m_kindsBeforeTypeChange.erase(element);
-    // The kind left keeps the query mode it held; a kind the run left gives
-    // it back while the mode is what the kind's last change made of it (a
-    // mode set elsewhere meanwhile stays).
-    DetourRecords<int>* detours = element ? &GetDataXml()->DetoursOf(*element).controlKind : nullptr;
-    const bool modeAsLeft = field->QueryMode == m_nQueryModeLeft;
-    if (detours)
-        detours->Take(detours->KeyOf(m_nPreviousKind), field->QueryMode);
+    // The kind left keeps the query mode it held and what leaving set it
+    // to; a kind the run left gives the mode back while it still holds what
+    // leaving the kind set it to (a mode set elsewhere meanwhile stays).
+    DetourRecords<int>* detours =
+        element && kind != m_nPreviousKind ? &GetDataXml()->DetoursOf(*element).controlKind : nullptr;
+    const int modeBefore = field->QueryMode;
     // The query mode follows the kind from the one read, while no mode was
     // set elsewhere since: a kind set back gives the mode read, also after
     // an apply or after another field was shown. Else it follows from the
@@ -339,8 +338,14 @@ void CDlgDataControl::OnKindChanged()
     } else {
         ApplyControlKindChoice(*field, m_nPreviousKind, kind);
     }
-    if (const int* taken = detours ? detours->TakenFrom(detours->KeyOf(kind)) : nullptr; taken && modeAsLeft)
-        field->QueryMode = *taken;
+    if (detours) {
+        if (const auto* record = detours->RecordOf(detours->KeyOf(kind)); record && record->left == modeBefore) {
+            int mode = modeBefore;
+            detours->GiveBack(detours->KeyOf(kind), mode, DetourWhole<int>());
+            field->QueryMode = mode;
+        }
+        detours->Take(detours->KeyOf(m_nPreviousKind), modeBefore, field->QueryMode);
+    }
     m_nQueryModeLeft = field->QueryMode;
     m_nPreviousKind = kind;
     // The stored code table, search picker and source kind stay as they were.

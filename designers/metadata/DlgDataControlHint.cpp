@@ -203,11 +203,13 @@ void CDlgDataControlHint::OnHintKindChanged()
     HideHintControls();
     m_placeHolderBeforeInside.reset();
     m_bPlaceHolderChosen = false;
+    const int leftKind = field->HintKind;
     // A kind chosen and set back gives back what the kind took, as shown;
     // the kind the document stored, chosen again in a later opening, gives
     // it back as read. What other controls changed since stays.
     if (ApplyHintKindChoice(*field, m_shown, kind, CurrentFieldAsRead(m_pForm), m_kindChanges, &m_detours)) {
         UpdateControls();
+        KeepHintKindLeft(&m_detours, leftKind, *field);
         return;
     }
     if (kind != HintCustom)
@@ -225,6 +227,7 @@ void CDlgDataControlHint::OnHintKindChanged()
     SetDlgItemText(IDC_HINT, m_strHint);
     m_bUpdating = false;
     KeepHintKindChange(*field, m_kindChanges);
+    KeepHintKindLeft(&m_detours, leftKind, *field);
 }
 
 void CDlgDataControlHint::OnPositionChanged()

@@ -463,18 +463,24 @@ void CDlgDataDisplayConfig::OnFormat()
     }
     CDlgLoomerLibFormat dialog(this, kind, text, mode);
     // The kind not shown starts from the format it held when the run last
-    // left it; the kind left keeps what it held for a later opening.
+    // left it, while the format is still what leaving it made of it; the
+    // kind left keeps what it held, and what leaving set, for a later
+    // opening.
     const bool choosesKind = m_nDisplayType == 3 && mode == FORMAT_MODE_DECIMAL && m_formatKinds;
     const int otherKind = kind == FORMAT_NUMBER ? FORMAT_PERCENT : FORMAT_NUMBER;
     if (choosesKind) {
-        if (const CString* held = m_formatKinds->TakenFrom(DetourRecords<CString>::KeyOf(otherKind)))
-            dialog.HoldFormat(otherKind, *held);
+        const CString key = DetourRecords<CString>::KeyOf(otherKind);
+        if (const auto* record = m_formatKinds->RecordOf(key); record && record->left == text) {
+            CString back = text;
+            m_formatKinds->GiveBack(key, back, DetourWhole<CString>());
+            dialog.HoldFormat(otherKind, back);
+        }
     }
     if (DoModalInRun(dialog) != IDOK)
         return;
-    if (choosesKind && dialog.GetChosenKind() != kind)
-        m_formatKinds->Take(DetourRecords<CString>::KeyOf(kind), text);
     const CString format = dialog.GetFormat();
+    if (choosesKind && dialog.GetChosenKind() != kind)
+        m_formatKinds->Take(DetourRecords<CString>::KeyOf(kind), text, format);
     ShowFormat(format);
     if (m_nDisplayType == 6)
         display->SetDateTimeFormat(format);

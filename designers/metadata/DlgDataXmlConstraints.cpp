@@ -191,10 +191,15 @@ void CDlgDataXmlConstraints::OnKindChanged()
     // read, picked in a later opening of a run that never left it here (an
     // earlier OK wrote another kind over it), shows that rule as read.
     // A field the kind's values name is named as it is now (a stored name
-    // no field has is given back as stored).
+    // no field has is given back as stored). The checks every page shows
+    // (unique values, fields that must not all be empty) come back only
+    // where they held, until this choice, what leaving the kind set them
+    // to: what the user chose there under another kind stays.
     OVDataXml::_ov__Field asRead;
     if (const auto* record = m_detours.RecordOf(m_detours.KeyOf(kind))) {
         ConstraintValues values = record->left;
+        values.unique = left.unique;
+        values.otherFields = left.otherFields;
         m_detours.GiveBack(m_detours.KeyOf(kind), values, ConstraintDetourMembers());
         ShowLeftValues(values);
     } else if (kind != m_nOpenedKind && m_pField && FieldAsRead(asRead) &&

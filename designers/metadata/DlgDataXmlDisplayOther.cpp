@@ -339,19 +339,20 @@ void CDlgDataXmlDisplayOther::OnHintChanged()
     const int item = m_comboHint.GetCurSel();
     if (!display || item < 0)
         return;
-    // The entry that showed the place at this opening, or as the run read
-    // it, gives back the separator shown with it (greyed for the empty
-    // entry); the empty entry otherwise empties it, and a place keeps the
-    // text the box holds unless the empty entry emptied it.
+    // A place the run left gives back the separator it held then, while
+    // the separator still holds what leaving set it to. Otherwise the entry
+    // that showed the place at this opening, or as the run read it, gives
+    // back the separator shown with it (greyed for the empty entry); the
+    // empty entry otherwise empties it, and a place keeps the text the box
+    // holds unless the empty entry emptied it.
     const CDispay* read = RecordAsRead();
-    // The place left keeps its separator for the run; a place the run left
-    // gives back what it held then, before the one shown or read.
-    m_hintPlaces.Take(m_hintPlaces.KeyOf(HintItemOf(display->HintPosition)), display->Seperator);
-    const CString* held = m_hintPlaces.TakenFrom(m_hintPlaces.KeyOf(item));
+    const CString leftKey = m_hintPlaces.KeyOf(HintItemOf(display->HintPosition));
+    const CString before = display->Seperator;
+    const CString key = m_hintPlaces.KeyOf(item);
+    const auto* record = item > 0 ? m_hintPlaces.RecordOf(key) : nullptr;
+    const bool givesBack = record && record->left == display->Seperator;
     auto shownSeparator = [&](CString& separator) {
-        if (item > 0 && held && !held->IsEmpty())
-            separator = *held;
-        else if (item == m_openedHint.item)
+        if (item == m_openedHint.item)
             separator = m_openedHint.separator;
         else if (read && item == HintItemOf(read->HintPosition))
             separator = read->Seperator;
@@ -363,14 +364,18 @@ void CDlgDataXmlDisplayOther::OnHintChanged()
         display->HintPosition = -1;
         if (!shownSeparator(display->Seperator))
             display->Seperator.Empty();
-        SetDlgItemText(IDC_SEPARATOR, display->Seperator);
-        GetDlgItem(IDC_SEPARATOR)->EnableWindow(FALSE);
-        return;
+    } else {
+        display->HintPosition = item - 1;
+        if (givesBack)
+            m_hintPlaces.GiveBack(key, display->Seperator, DetourWhole<CString>());
+        else if (display->Seperator.IsEmpty())
+            shownSeparator(display->Seperator);
     }
-    display->HintPosition = item - 1;
-    if (display->Seperator.IsEmpty() && shownSeparator(display->Seperator))
-        SetDlgItemText(IDC_SEPARATOR, display->Seperator);
-    GetDlgItem(IDC_SEPARATOR)->EnableWindow(TRUE);
+    // The place left keeps, for the run, the separator it held and what
+    // leaving it set.
+    m_hintPlaces.Take(leftKey, before, display->Seperator);
+    SetDlgItemText(IDC_SEPARATOR, display->Seperator);
+    GetDlgItem(IDC_SEPARATOR)->EnableWindow(item != 0);
 }
 
 void CDlgDataXmlDisplayOther::OnSeparatorChanged()

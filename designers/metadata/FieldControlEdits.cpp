@@ -115,16 +115,27 @@ void SetHint(CFieldItem& field, const HintSetting& hint)
     field.PlaceHolder = hint.placeHolder;
 }
 
-bool ApplyHintKindChoice(CFieldItem& field, const HintSetting& shown, int kind, const CFieldItem* read,
-                         HintKindChanges& changes, DetourRecords<HintSetting>* detours)
+DetourTable<HintSetting> HintKindDetourMembers()
 {
-    if (detours) {
-        detours->Take(detours->KeyOf(field.HintKind), HintOf(field));
-        if (const HintSetting* left = detours->TakenFrom(detours->KeyOf(kind))) {
-            const HintSetting target = *left;
-            SetHintKindBack(field, target, true, changes);
-            return true;
-        }
+    static const DetourMember<HintSetting> members[] = {DetourMemberOf<&HintSetting::hint>(),
+                                                        DetourMemberOf<&HintSetting::position>(),
+                                                        DetourMemberOf<&HintSetting::placeHolder>()};
+    return members;
+}
+
+namespace {
+
+bool ChooseHintKind(CFieldItem& field, const HintSetting& shown, int kind, const CFieldItem* read,
+                    HintKindChanges& changes, const DetourRecords<HintSetting>* detours)
+{
+    // A kind the run left gives back each member that still holds what
+    // leaving the kind set it to.
+    if (detours && detours->RecordOf(detours->KeyOf(kind))) {
+        HintSetting target = HintOf(field);
+        detours->GiveBack(detours->KeyOf(kind), target, HintKindDetourMembers());
+        target.kind = kind;
+        SetHintKindBack(field, target, true, changes);
+        return true;
     }
     const bool toRead = kind != shown.kind && read && kind == read->HintKind;
     if (kind == shown.kind || toRead) {
@@ -133,6 +144,29 @@ bool ApplyHintKindChoice(CFieldItem& field, const HintSetting& shown, int kind, 
     }
     ChangeHintKind(field, kind, changes);
     return false;
+}
+
+} // namespace
+
+bool ApplyHintKindChoice(CFieldItem& field, const HintSetting& shown, int kind, const CFieldItem* read,
+                         HintKindChanges& changes, DetourRecords<HintSetting>* detours)
+{
+    const HintSetting before = HintOf(field);
+    const bool back = ChooseHintKind(field, shown, kind, read, changes, detours);
+    if (detours)
+        detours->Take(detours->KeyOf(before.kind), before, HintOf(field));
+    return back;
+}
+
+void KeepHintKindLeft(DetourRecords<HintSetting>* detours, int leftKind, const CFieldItem& field)
+{
+    if (!detours)
+        return;
+    const CString key = detours->KeyOf(leftKind);
+    if (const auto* record = detours->RecordOf(key)) {
+        const HintSetting held = record->held;
+        detours->Take(key, held, HintOf(field));
+    }
 }
 
 ControlSettingsDialog ControlSettingsDialogFor(int kind)

@@ -86,11 +86,19 @@ struct HintKindChanges;
 // display name leave neither text nor position, the display name being the
 // place holder; a text of its own keeps the text and position it had
 // before the kind changed, for the caller to place. With the run's records
-// of the kind (`detours`), the kind left keeps the hint it held, and a kind
-// the run left gives back what it held then, before the kind shown or read.
+// of the kind (`detours`), the kind left keeps the hint it held and what
+// leaving set it to, and a kind the run left gives back, before the kind
+// shown or read, each member (text, position, place holder) that still holds
+// what leaving it set: a member another control or dialog changed since
+// keeps its present value.
 bool ApplyHintKindChoice(DevicesForm::CFieldItem& field, const HintSetting& shown, int kind,
                          const DevicesForm::CFieldItem* read, HintKindChanges& changes,
                          DetourRecords<HintSetting>* detours = nullptr);
+// What the dialog made of the kind just chosen (a position placed, a place
+// holder that follows it) is part of what leaving `leftKind` set.
+void KeepHintKindLeft(DetourRecords<HintSetting>* detours, int leftKind, const DevicesForm::CFieldItem& field);
+// The members a hint kind's record gives back.
+DetourTable<HintSetting> HintKindDetourMembers();
 
 // The settings dialog the advanced tab opens for a control kind.
 enum class ControlSettingsDialog { None, Hint, Label, Combo, CheckBox, EasySearch, ReadOnly, Upload };

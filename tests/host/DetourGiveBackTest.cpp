@@ -1,11 +1,13 @@
 // A choice that resets other settings, chosen back, gives back a member only
 // where it still holds what leaving set it to, and what a record names (a
 // field, an operator, a table) only where that still exists and is offered
-// now. Each case is a run of the module designer or the workflow creator on
-// an example, as a user plays it through the entry point, once as written
-// and once with 应用 between its steps: its save equals the save of the
-// `same` script (the one-step edit), or is refused with the same box, and
-// holds (or lacks) the texts given.
+// now; an opening ended with 取消 at any level leaves no trace. Each case is
+// a run of a designer (the module, the workflow creator, the table metadata,
+// the easy search) on an example, as a user plays it through the entry
+// point, once as written and once with 应用 between its steps (where the
+// designer has 应用): its save equals the save of the `same` script (the
+// one-step edit), or is refused with the same box, and holds (or lacks) the
+// texts given.
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,7 @@ struct DetourCase {
     // What 应用 is where the case applies: the box a refused 应用 shows, or
     // null where it saves.
     const char* applyRefused = nullptr;
+    bool withoutApply = false; // the designer has no 应用: played once
 };
 
 void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
@@ -153,6 +156,84 @@ void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
             "<ov:Key NickName=\"line_no\" ParamName=\"amount\"/></ov:Record></ov:Content>\n\t\t<ov:ActivitiVariable"   \
     }
 
+// The table-metadata designer's steps.
+#define FIELD_ROW(row) "row 2299 " #row "\n"
+#define DATA_TYPE(type) "select 2001:2032 \"" type "\"\n"
+#define CONTROL_KIND(kind) "tab 2006 0\nselect 2001:2020 " kind "\n"
+// A text typed counts once the focus leaves its box.
+#define IDENTIFIER(text) "tab 2006 0\ntext 2001:2027 " text "\nfocus 2299\n"
+#define HINT_SETTINGS(lines) "tab 2006 2\nclick 2151:5008\n  dialog 2026\n" lines "  click IDOK\n"
+#define SEARCH_BOX_SETTINGS(lines) "tab 2006 2\nclick 2151:5008\n  dialog 2008\n" lines "  click IDOK\n"
+#define VALIDATION(lines) "tab 2006 2\nclick 2151:5009\n  dialog 2023\n" lines "  click IDOK\n"
+#define VALIDATION_KIND(kind)                                                                                          \
+    "  select 2075 " kind "\n  box \"切换为其他校验类型，将删除当前类型设置的数据，确认删除吗？\" yes\n"
+// The query settings' first row (客户名称) played by `lines`, both dialogs
+// ended with `ending`.
+#define QUERY_ROW(lines, ending)                                                                                       \
+    "click 2296\n  dialog 2087\n  click 9179 1 3\n    dialog 2093\n" lines "    click " ending "\n  click " ending "\n"
+#define QUERY_ROW_REMOVED                                                                                              \
+    "click 2296\n  dialog 2087\n  row 9179 1\n  click 2173\n  box \"确定要删除选择的行吗？\" yes\n  click IDOK\n"
+#define SOFT_DELETE(lines, ending)                                                                                     \
+    "click 5007\n  dialog 2150\n  click 2053\n    dialog 2017\n" lines "    click " ending "\n  click " ending "\n"
+// 金额's list display as a number, played by `lines`, ended with `ending`.
+#define AMOUNT_LIST_DISPLAY(lines, ending)                                                                             \
+    "row 2299 3\ntab 2006 1\nclick 2134/5007\n  dialog 2005\n  select 2029 数字\n" lines "  click " ending "\n"
+#define DISPLAY_OTHER(lines) "  click 2152:5004\n    dialog 2054\n" lines "    click IDOK\n"
+#define NUMBER_FORMAT(lines) "  click 2014:3009\n    dialog 2092\n" lines "    click IDOK\n"
+// A caption edited on another field, so that 应用 after an opening that
+// ended with 取消 has a change to write.
+#define CAPTION_ELSEWHERE(row, caption) FIELD_ROW(row) "tab 2006 0\ntext 2001:2028 " caption "\nfocus 2299\n"
+// What a save holds inside the element of the field named `name`.
+#define IN_FIELD(name, pattern) "<ov:FieldName>" name "</ov:FieldName>(?:(?!</ov:Field>)[\\s\\S])*" pattern
+// The customers with 所在城市 not queried.
+#define CITY_NOT_QUERIED                                                                                               \
+    {                                                                                                                  \
+        "<ov:ListDetail ListWidth=\"120\" Search=\"true\"/>", "<ov:ListDetail ListWidth=\"120\" Search=\"false\"/>"    \
+    }
+// The orders' 客户 with a custom hint inside the control.
+#define CUSTOMER_HINT                                                                                                  \
+    {                                                                                                                  \
+        "<ov:Content>客户</ov:Content>\n\t\t\t</ov:DisplayName>",                                                      \
+            "<ov:Content>客户</ov:Content>\n\t\t\t</ov:DisplayName><ov:Hint Position=\"PlaceHolder\">"               \
+            "<ov:Content>请选择</ov:Content></ov:Hint>"                                                             \
+    }
+// The orders' 客户 with a custom hint in front of the control, the display
+// name not its place holder.
+#define CUSTOMER_FRONT_HINT                                                                                            \
+    {"<ov:Field DataType=\"int\" IsEmpty=\"false\">",                                                                  \
+     "<ov:Field DataType=\"int\" IsEmpty=\"false\" PlaceHolder=\"false\">"},                                           \
+    {                                                                                                                  \
+        "<ov:Content>客户</ov:Content>\n\t\t\t</ov:DisplayName>",                                                      \
+            "<ov:Content>客户</ov:Content>\n\t\t\t</ov:DisplayName><ov:Hint Position=\"Front\">"                     \
+            "<ov:Content>请选择</ov:Content></ov:Hint>"                                                             \
+    }
+// The orders with 开始 (start), a date before 下单日期, and 截止 (due), a
+// date after 下单日期.
+#define DUE_AFTER_ORDER_DATE                                                                                           \
+    {"<ov:Field DataType=\"Date\" IsEmpty=\"true\">\n\t\t\t<ov:FieldName>order_date",                                  \
+     "<ov:Field DataType=\"Date\" IsEmpty=\"true\"><ov:FieldName>start</ov:FieldName>"                                 \
+     "<ov:NickName>start</ov:NickName><ov:DisplayName><ov:Content>开始</ov:Content></ov:DisplayName>"                \
+     "<ov:Control Control=\"Date\" Order=\"25\" DefaultShow=\"All\"/></ov:Field>"                                      \
+     "<ov:Field DataType=\"Date\" IsEmpty=\"true\">\n\t\t\t<ov:FieldName>order_date"},                                 \
+    {                                                                                                                  \
+        "<ov:ListDetail ListWidth=\"100\" Span=\"true\" Search=\"true\"/>\n\t\t</ov:Field>",                           \
+            "<ov:ListDetail ListWidth=\"100\" Span=\"true\" Search=\"true\"/>\n\t\t</ov:Field>"                        \
+            "<ov:Field DataType=\"Date\" IsEmpty=\"true\"><ov:FieldName>due</ov:FieldName>"                            \
+            "<ov:NickName>due</ov:NickName><ov:DisplayName><ov:Content>截止</ov:Content></ov:DisplayName>"           \
+            "<ov:Control Control=\"Date\" Order=\"35\" DefaultShow=\"All\"/><ov:Constraints>"                          \
+            "<ov:DateAfter BeforeNickName=\"order_date\"/></ov:Constraints></ov:Field>"                                \
+    }
+// The customers' 客户名称 not empty together with 所在城市.
+#define NAME_WITH_CITY                                                                                                 \
+    {                                                                                                                  \
+        "<ov:StringLength Length=\"100\"/>",                                                                           \
+            "<ov:StringLength Length=\"100\"/><ov:MultipleNotEmpty OtherFields=\"city\"/>"                             \
+    }
+
+// The easy search's steps.
+#define EASY_METADATA(row) "click 2035/2125\n" PICK(row)
+#define TREE_SETTINGS(lines) "click 2035/5007\n  dialog 2176\n" lines "  click IDOK\n"
+
 // clang-format off
 const std::vector<DetourCase>& Cases()
 {
@@ -232,6 +313,105 @@ const std::vector<DetourCase>& Cases()
         {"creator stored parameter naming no field comes back with its metadata", host::DesignerKind::WfCreator,
          "qvwc_order_approval.xml", CREATOR_METADATA("qvd_staff  员工") APPLY CREATOR_METADATA("qvd_orders  销售订单"), "",
          {"<ov:Key NickName=\"order_no\" ParamName=\"gp1\""}, {}, {LINES_GHOST_PARAMETER}},
+        {"metadata kind chosen after the data type left stays", host::DesignerKind::TableMetadata, "qvd_customers.xml",
+         FIELD_ROW(2) DATA_TYPE("整型(Int)") "select 2001:2002:2020 复选框\n" APPLY DATA_TYPE("字符型(String)")
+         "expect 2001:2002:2020 复选框\n",
+         nullptr, {IN_FIELD("city", "Control=\"CheckBox\"")}, {IN_FIELD("city", "Control=\"Text\"")}},
+        {"metadata list display chosen back keeps what other controls set", host::DesignerKind::TableMetadata,
+         "qvd_orders.xml",
+         AMOUNT_LIST_DISPLAY(DISPLAY_OTHER("    check 2049 1\n    select 2055 前缀\n    text 2056 -\n"
+                                           "    select 2119 详情链接\n"), "IDOK")
+         APPLY AMOUNT_LIST_DISPLAY("  select 2029 自动\n  select 2029 数字\n", "IDOK"),
+         nullptr, {IN_FIELD("amount", "Style=\"Bold\""), IN_FIELD("amount", "Seperator=\"-\""),
+                   IN_FIELD("amount", "<ov:ListRefDisplay")}},
+        {"metadata search box hint is its own", host::DesignerKind::TableMetadata, "qvd_orders.xml",
+         FIELD_ROW(1) CONTROL_KIND("单行文本") HINT_SETTINGS("  select 2071 前面\n  select 2070 不需要提示信息\n") APPLY
+         CONTROL_KIND("单选搜索框") SEARCH_BOX_SETTINGS("  select 2070 自定义提示信息\n  text 2072 请选择客户\n"),
+         nullptr, {IN_FIELD("customer_id", "<ov:Hint Position=\"PlaceHolder\">")},
+         {IN_FIELD("customer_id", "Position=\"Front\"")}, {CUSTOMER_HINT}},
+        {"metadata search box hint chosen back keeps a place holder the hint dialog set since",
+         host::DesignerKind::TableMetadata, "qvd_orders.xml",
+         FIELD_ROW(1) SEARCH_BOX_SETTINGS("  select 2070 不需要提示信息\n") APPLY CONTROL_KIND("单行文本")
+         HINT_SETTINGS("  select 2070 显示名称作为提示信息\n") APPLY CONTROL_KIND("单选搜索框")
+         SEARCH_BOX_SETTINGS("  select 2070 自定义提示信息\n  expect 2072 请选择\n"),
+         nullptr, {"<ov:Field [^>]*PlaceHolder=\"true\"[^>]*>\\s*<ov:FieldName>customer_id"}, {}, {CUSTOMER_FRONT_HINT}},
+        {"metadata date rule names the field as renamed", host::DesignerKind::TableMetadata, "qvd_orders.xml",
+         FIELD_ROW(4) VALIDATION(VALIDATION_KIND("不校验")) APPLY FIELD_ROW(3) IDENTIFIER("d2") APPLY FIELD_ROW(4)
+         VALIDATION("  select 2075 日期\n"),
+         nullptr, {IN_FIELD("due", "BeforeNickName=\"d2\"")}, {}, {DUE_AFTER_ORDER_DATE}},
+        {"metadata fields not empty together are named as renamed", host::DesignerKind::TableMetadata,
+         "qvd_customers.xml",
+         FIELD_ROW(1) VALIDATION(VALIDATION_KIND("邮件")) APPLY FIELD_ROW(2) IDENTIFIER("town") APPLY FIELD_ROW(1)
+         VALIDATION(VALIDATION_KIND("常规")),
+         nullptr, {IN_FIELD("name", "OtherFields=\"town\"")}, {}, {NAME_WITH_CITY}},
+        {"metadata validation kind chosen back keeps fields not empty together chosen since",
+         host::DesignerKind::TableMetadata, "qvd_customers.xml",
+         FIELD_ROW(1) VALIDATION(VALIDATION_KIND("邮件") "  click 2066:5019\n    dialog 2024\n    click 2080\n"
+                                 "      dialog 2019\n      check 2005 0 1\n      click IDOK\n    click IDOK\n")
+         APPLY FIELD_ROW(1) VALIDATION(VALIDATION_KIND("常规")),
+         nullptr, {IN_FIELD("name", "OtherFields=\"id,city\""), IN_FIELD("name", "<ov:StringLength Length=\"100\"")}, {},
+         {NAME_WITH_CITY}},
+        {"metadata query box ticked in a cancelled opening does not come back", host::DesignerKind::TableMetadata,
+         "qvd_customers.xml",
+         QUERY_ROW("    select 2000 所在城市\n    check 2009 1\n    select 2000 客户名称\n", "IDCANCEL")
+         CAPTION_ELSEWHERE(3, "创建日期") APPLY QUERY_ROW("    select 2000 所在城市\n    expect 2009 0\n", "IDOK"),
+         nullptr, {IN_FIELD("city", "Search=\"true\"")}, {IN_FIELD("city", "Search=\"only\"")}, {CITY_NOT_QUERIED}},
+        {"metadata query records are the field's whatever it is named", host::DesignerKind::TableMetadata,
+         "qvd_customers.xml",
+         QUERY_ROW("    select 2000 所在城市\n    check 2009 1\n    select 2000 客户名称\n", "IDOK")
+         CAPTION_ELSEWHERE(3, "创建日期") APPLY FIELD_ROW(2) "tab 2006 0\ntext 2001:2004 town\ntext 2001:2027 town\n"
+         "text 2001:2028 城镇\nclick 5008\ntab 2006 0\ntext 2001:2004 city\ntext 2001:2027 city\ntext 2001:2028 新城市\n"
+         APPLY QUERY_ROW("    select 2000 新城市\n    expect 2009 0\n    select 2000 城镇\n    expect 2009 1\n"
+                         "    select 2000 新城市\n    expect 2009 0\n", "IDOK"),
+         nullptr, {IN_FIELD("city", "Search=\"true\"")}, {IN_FIELD("city", "Search=\"only\"")}, {CITY_NOT_QUERIED}},
+        {"metadata delete value typed in a cancelled opening does not come back", host::DesignerKind::TableMetadata,
+         "qvd_customers.xml",
+         SOFT_DELETE("    select 2003 所在城市\n    text 2051 X1\n    select 2003 0\n", "IDCANCEL")
+         CAPTION_ELSEWHERE(3, "创建日期") APPLY
+         SOFT_DELETE("    select 2003 所在城市\n    expect 2051 \"\"\n    text 2051 1\n", "IDOK"),
+         nullptr, {"FieldName=\"city\""}, {"X1"}},
+        {"metadata separator typed in a cancelled display opening does not come back",
+         host::DesignerKind::TableMetadata, "qvd_orders.xml",
+         AMOUNT_LIST_DISPLAY(DISPLAY_OTHER("    select 2055 后缀\n    text 2056 :\n    select 2055 0\n"), "IDCANCEL")
+         CAPTION_ELSEWHERE(5, "附注") APPLY
+         AMOUNT_LIST_DISPLAY(DISPLAY_OTHER("    select 2055 后缀\n    expect 2056 \"\"\n    text 2056 ~\n"), "IDOK"),
+         nullptr, {IN_FIELD("amount", "Seperator=\"~\"")}, {"Seperator=\":\""}},
+        {"metadata number format kind chosen back gives back its format", host::DesignerKind::TableMetadata,
+         "qvd_orders.xml",
+         AMOUNT_LIST_DISPLAY(NUMBER_FORMAT("    text 3128:3129 3\n"), "IDOK") APPLY
+         AMOUNT_LIST_DISPLAY(NUMBER_FORMAT("    check 2019 1\n"), "IDOK") APPLY
+         AMOUNT_LIST_DISPLAY(NUMBER_FORMAT("    check 2018 1\n"), "IDOK"),
+         nullptr, {IN_FIELD("amount", "<ov:DoubleDisplay Format=\"0.000\"")}},
+        {"metadata number format kind chosen back keeps a format changed since", host::DesignerKind::TableMetadata,
+         "qvd_orders.xml",
+         AMOUNT_LIST_DISPLAY(NUMBER_FORMAT("    text 3128:3129 3\n"), "IDOK") APPLY
+         AMOUNT_LIST_DISPLAY(NUMBER_FORMAT("    check 2019 1\n"), "IDOK") APPLY
+         AMOUNT_LIST_DISPLAY(NUMBER_FORMAT("    text 217:3137 1\n"), "IDOK") APPLY
+         AMOUNT_LIST_DISPLAY(NUMBER_FORMAT("    check 2018 1\n"), "IDOK"),
+         nullptr, {IN_FIELD("amount", "<ov:DoubleDisplay Format=\"0.00\"")}, {"Format=\"0.000\""}},
+        {"metadata hint place chosen back keeps a separator changed since", host::DesignerKind::TableMetadata,
+         "qvd_orders.xml",
+         AMOUNT_LIST_DISPLAY(DISPLAY_OTHER("    select 2055 前缀\n    text 2056 -\n    select 2055 后缀\n"), "IDOK")
+         APPLY AMOUNT_LIST_DISPLAY(DISPLAY_OTHER("    text 2056 \"\"\n    select 2055 前缀\n    expect 2056 \"\"\n"
+                                                 "    text 2056 ~\n"), "IDOK"),
+         nullptr, {IN_FIELD("amount", "Position=\"Head\" Seperator=\"~\"")}, {"Seperator=\"-\""}},
+        {"metadata kind chosen back keeps a query removed since", host::DesignerKind::TableMetadata,
+         "qvd_customers.xml",
+         FIELD_ROW(1) CONTROL_KIND("隐藏域") APPLY QUERY_ROW_REMOVED APPLY FIELD_ROW(0) FIELD_ROW(1)
+         CONTROL_KIND("单行文本"),
+         nullptr, {IN_FIELD("name", "Control=\"Text\"")}, {IN_FIELD("name", "Search=\"(true|only)\"")}},
+        {"easy search tree settings stay over a metadata detour", host::DesignerKind::EasySearch,
+         "qves_order_lines.xml",
+         EASY_METADATA("qvd_customers  客户") TREE_SETTINGS("  text 2004 Y\n  text 2005 0\n")
+         EASY_METADATA("qvd_order_lines  订单明细"),
+         nullptr, {"LeafValue=\"Y\"", "RootId=\"0\""}, {}, {}, nullptr, true},
+        {"easy search empty leaf field leaves the leaf value", host::DesignerKind::EasySearch, "qves_order_lines.xml",
+         TREE_SETTINGS("  select 2000 订单号\n  expect 2004 1\n  text 2004 Y\n  select 2000 0\n"),
+         nullptr, {"LeafValue=\"Y\""}, {}, {}, nullptr, true},
+        {"easy search simple tree takes no sort or filter", host::DesignerKind::EasySearch, "qves_order_lines.xml",
+         "select 2000 列表展示\nclick 2035/5004\n  dialog 2167\n  text 2130 \"line_no desc\"\n"
+         "  text 2128 \"line_no > 0\"\n  click IDOK\nselect 2000 树型展示（简单方式）\n",
+         nullptr, {"<ov:PoorTreeEasySearch"}, {"OrderBy", "FilterSql"}, {}, nullptr, true},
     };
     return cases;
 }
@@ -306,7 +486,8 @@ std::vector<std::pair<DetourCase, bool>> Played()
     std::vector<std::pair<DetourCase, bool>> played;
     for (const DetourCase& c : Cases()) {
         played.emplace_back(c, false);
-        played.emplace_back(c, true);
+        if (!c.withoutApply)
+            played.emplace_back(c, true);
     }
     return played;
 }
