@@ -1,9 +1,10 @@
 // A choice that resets other settings, chosen back, gives back a member only
 // where it still holds what leaving set it to, and what a record names (a
 // field, an operator, a table) only where that still exists and is offered
-// now. Each case is a run of the module designer or the workflow creator on
-// an example, as a user plays it through the entry point, once as written
-// and once with 应用 between its steps: its save equals the save of the
+// now. Each case is a run of the module designer, the workflow creator or
+// the easy search on an example, as a user plays it through the entry
+// point, once as written and once with 应用 between its steps (where the
+// designer has 应用): its save equals the save of the
 // `same` script (the one-step edit), or is refused with the same box, and
 // holds (or lacks) the texts given.
 
@@ -69,6 +70,9 @@ void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
     "row 2179 btnDetail\ntab 2108:9500 1\nclick 2108:2107:2212\n  dialog 2124\n  select 2002 " table "\n"              \
     "  select 2003 " master "\n  select 2004 " detail "\n  click IDOK\n"
 #define CREATOR_METADATA(row) "click 2129:2007\n" PICK(row) CONFIRM_METADATA
+#define DETAIL_TITLE(text) "row 2179 btnDetail\ntab 2108:9500 0\ntext 2108:2107:2006 " text "\nfocus 2108:9500\n"
+#define EASY_SEARCH_METADATA(row) "click 2035:2125\n" PICK(row)
+#define EASY_SEARCH_FILTER(text) "click 2035:5004\n  dialog 2167\n  text 2128 " text "\n  click IDOK\n"
 
 // The customers' list in the mixed style, the export and an audit
 // operator fixed.
@@ -188,6 +192,12 @@ const std::vector<DetourCase>& Cases()
          "click 2129:2012\n  dialog 2132\n  row 2005 0\n  cell 9179 1 2 员工姓名\n  row 2005 1\n"
          "  cell 9179 1 2 所在城市\n  click IDOK\n" APPLY CREATOR_METADATA("qvd_orders  销售订单"), "", {}, {},
          {LINES_TWICE}},
+        {"detail title typed on the way stays", host::DesignerKind::Module, "qvm_orders.xml",
+         DETAIL_METADATA("qvd_customers  客户") DETAIL_TITLE("明细1") DETAIL_METADATA("qvd_order_lines  订单明细"),
+         DETAIL_TITLE("明细1"), {"<ov:Content>明细1</ov:Content>"}},
+        {"easy search filter typed on the way stays", host::DesignerKind::EasySearch, "qves_customers.xml",
+         EASY_SEARCH_METADATA("qvd_order_lines  订单明细") EASY_SEARCH_FILTER("1") EASY_SEARCH_METADATA("qvd_customers  客户"),
+         EASY_SEARCH_FILTER("1"), {">1</ov:FilterSql>"}},
     };
     return cases;
 }
@@ -260,9 +270,12 @@ TEST_P(DetourGiveBack, GivesBackOnlyWhatStillHoldsWhatLeavingSet)
 std::vector<std::pair<DetourCase, bool>> Played()
 {
     std::vector<std::pair<DetourCase, bool>> played;
+    // A designer without 应用 (the easy search saves and closes) plays its
+    // case once.
     for (const DetourCase& c : Cases()) {
         played.emplace_back(c, false);
-        played.emplace_back(c, true);
+        if (std::string(c.script).find(APPLY) != std::string::npos)
+            played.emplace_back(c, true);
     }
     return played;
 }
