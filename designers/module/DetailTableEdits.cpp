@@ -260,13 +260,11 @@ void ResetDetailAfterMetadataChange(CTableDetail& detail, const CTableMeta& main
         const bool relation = RelationNamesFieldsOf(record->held.relation, main, detail.m_Meta);
         const bool rowTitle = MetaHoldsField(detail.m_Meta, record->held.relation.rowTitleField);
         records->GiveBack(ResetKind::DetailMetadata, detail, chosen, now, DetailMetadataMembers(relation, rowTitle));
-        // The title and caption the new document brought stay unless given
-        // back, also where what is given back is what they held before the
-        // choice (a title absent as read stays absent).
-        if (record->left.title == before.title)
-            detail.SetTitle(now.title);
-        if (record->left.caption == before.caption)
-            detail.m_Meta.m_strCaption = now.caption;
+        // A title or caption changed since the run left this document
+        // keeps what it held just before this choice, not what the
+        // document chosen brings.
+        detail.SetTitle(now.title);
+        detail.m_Meta.m_strCaption = now.caption;
         GiveBackDetailRelation(detail, now.relation);
         if (!RelationNamesFieldsOf(now.relation, main, detail.m_Meta))
             ResetDetail(detail, clearRelation);

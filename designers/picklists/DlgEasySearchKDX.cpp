@@ -347,12 +347,18 @@ void CDlgEasySearchKDX::OnPick()
     m_checkLeafOnly.SetCheck(BST_UNCHECKED);
     FillTreeLists(true);
     if (list && held) {
-        m_detours.Take(left, *held, TakeMetadata(*list));
         // Chosen back: what choosing other metadata cleared comes back as
-        // it stood then, where nothing changed it since.
-        TakenMetadata now = TakeMetadata(*list);
+        // it stood then, where nothing changed it since; a member changed
+        // since (a filter typed on the other metadata) keeps what it held
+        // just before this choice.
+        TakenMetadata now = *held;
+        now.id = m_strMetadataId;
+        now.name = m_editName.GetWindowText();
         if (m_detours.GiveBack(id, now, MetadataResets()))
             GiveBackMetadata(*list, now);
+        // What leaving the metadata set each member to, the give-back
+        // included.
+        m_detours.Take(left, *held, TakeMetadata(*list));
     }
     ShowNoTreeWarning();
     MarkParentModified();

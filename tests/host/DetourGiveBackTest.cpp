@@ -42,7 +42,9 @@ struct DetourCase {
     // What 应用 is where the case applies: the box a refused 应用 shows, or
     // null where it saves.
     const char* applyRefused = nullptr;
-    bool withoutApply = false; // the designer has no 应用: played once
+    // Played once: the designer has no 应用, or a step on the way leaves
+    // the document one 应用 refuses.
+    bool withoutApply = false;
 };
 
 void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
@@ -82,6 +84,7 @@ void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
 #define CREATOR_LINES_KEY_ADDED_BACK(param)                                                                                       \
     "click 2129:2012\n  dialog 2132\n  row 2005 0\n  row 9179 1\n  click 2174\n  box \"确定要执行删除操作吗？\" yes\n" \
     "  click 2008\n  cell 9179 1 1 订单号\n  cell 9179 1 2 " param "\n  click IDOK\n"
+#define DETAIL_TITLE(text) "row 2179 btnDetail\ntab 2108:9500 0\ntext 2108:2107:2006 " text "\nfocus 2108:9500\n"
 
 // The customers' list in the mixed style, the export and an audit
 // operator fixed.
@@ -232,6 +235,7 @@ void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
 
 // The easy search's steps.
 #define EASY_METADATA(row) "click 2035/2125\n" PICK(row)
+#define EASY_FILTER(text) "click 2035/5004\n  dialog 2167\n  text 2128 " text "\n  click IDOK\n"
 #define TREE_SETTINGS(lines) "click 2035/5007\n  dialog 2176\n" lines "  click IDOK\n"
 
 // clang-format off
@@ -412,6 +416,12 @@ const std::vector<DetourCase>& Cases()
          "select 2000 列表展示\nclick 2035/5004\n  dialog 2167\n  text 2130 \"line_no desc\"\n"
          "  text 2128 \"line_no > 0\"\n  click IDOK\nselect 2000 树型展示（简单方式）\n",
          nullptr, {"<ov:PoorTreeEasySearch"}, {"OrderBy", "FilterSql"}, {}, nullptr, true},
+        {"detail title typed on the way stays", host::DesignerKind::Module, "qvm_orders.xml",
+         DETAIL_METADATA("qvd_customers  客户") DETAIL_TITLE("明细1") DETAIL_METADATA("qvd_order_lines  订单明细"),
+         DETAIL_TITLE("明细1"), {"<ov:Content>明细1</ov:Content>"}, {}, {}, nullptr, true},
+        {"easy search filter typed on the way stays", host::DesignerKind::EasySearch, "qves_customers.xml",
+         EASY_METADATA("qvd_order_lines  订单明细") EASY_FILTER("1") EASY_METADATA("qvd_customers  客户"),
+         EASY_FILTER("1"), {">1</ov:FilterSql>"}, {}, {}, nullptr, true},
     };
     return cases;
 }
@@ -484,6 +494,8 @@ TEST_P(DetourGiveBack, GivesBackOnlyWhatStillHoldsWhatLeavingSet)
 std::vector<std::pair<DetourCase, bool>> Played()
 {
     std::vector<std::pair<DetourCase, bool>> played;
+    // A designer without 应用 (the easy search saves and closes) plays its
+    // case once.
     for (const DetourCase& c : Cases()) {
         played.emplace_back(c, false);
         if (!c.withoutApply)

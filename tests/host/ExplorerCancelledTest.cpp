@@ -677,6 +677,16 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
     const Shard& shard = GetParam();
     const CancelledPlan& plan = *shard.plan;
     std::vector<Document> documents = Sample(plan.kind, ExploreAll() ? 1 : 0, ExploreAll(), true, ExploreAll());
+    // Each choice is played on the first document that shows it: the whole
+    // exploration puts the documents of the default sample first, so that
+    // it plays every choice where the default run does, and more.
+    if (ExploreAll()) {
+        std::set<std::string> sampled;
+        for (const Document& document : Sample(plan.kind, 0, false, true, false))
+            sampled.insert(document.name);
+        std::stable_partition(documents.begin(), documents.end(),
+                              [&](const Document& document) { return sampled.count(document.name) != 0; });
+    }
     documents.erase(std::remove_if(documents.begin(), documents.end(),
                                    [&](const Document& document) { return !InShard(shard, document); }),
                     documents.end());
