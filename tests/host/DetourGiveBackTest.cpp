@@ -96,6 +96,25 @@ void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
             "</ov:Caption><ov:Content>jia.html</ov:Content></ov:Operator></ov:StandardOperators>"                      \
     }
 
+#define DETAIL_ROW_STYLE(entry)                                                                                        \
+    "row 2179 btnDetail\ntab 2108:9500 0\nclick 2108:2107:2215\n  dialog 2109\n  click 2009\n    dialog 2127\n"        \
+    "    select 2002 " #entry "\n    click IDOK\n  click IDOK\n"
+#define DELETE_FIRST_DETAIL_OPERATOR                                                                                   \
+    "row 2179 btnDetail\ntab 2108:9500 0\nclick 2108:2107:2213\n  dialog 2112\n  click 2114:2007\n    dialog 2067\n"   \
+    "    row 9179 1\n    click 2173\n    box \"确定要删除选择的行吗？\" yes\n    click IDOK\n  click IDOK\n"
+// The orders' detail list in the mixed style, two custom operators fixed.
+#define DETAIL_MIXED                                                                                                   \
+    {"<ov:DeleteOperator/>\n\t\t\t\t\t\t</ov:StandardOperators>",                                                      \
+     "<ov:DeleteOperator/><ov:Operator Id=\"jia\" Position=\"Row\"><ov:Caption><ov:Content>甲</ov:Content>"           \
+     "</ov:Caption><ov:Content>jia.html</ov:Content></ov:Operator><ov:Operator Id=\"yi\" Position=\"Row\">"            \
+     "<ov:Caption><ov:Content>乙</ov:Content></ov:Caption><ov:Content>yi.html</ov:Content></ov:Operator>"             \
+     "</ov:StandardOperators>"},                                                                                       \
+    {                                                                                                                  \
+        "<ov:NormalListData OperatorPosition=\"Left\"/>",                                                              \
+            "<ov:NormalListData OperatorPosition=\"Left\"><ov:RowOperatorStyle Style=\"Mixture\" "                     \
+            "MenuCaption=\"更多\" "                                                                                  \
+            "FixOperatorIds=\"jia yi\"/></ov:NormalListData>"                                                          \
+    }
 #define MOBILE_ROW_LAYOUT(text) "row 2179 btnMobiPage\ntext 2135:2198 \"" text "\"\n"
 #define STATISTIC_ADDED(field)                                                                                         \
     "row 2179 btnPcPage\ntab 2055:2196 0\nclick 2055:2074:5004\n  dialog 2078\n  click 2007\n"                         \
@@ -143,6 +162,9 @@ const std::vector<DetourCase>& Cases()
         {"style record gives back no deleted operator", host::DesignerKind::Module, "qvm_customers.xml",
          LIST_ROW_STYLE(0) APPLY DELETE_FIRST_LIST_OPERATOR APPLY LIST_ROW_STYLE(2),
          DELETE_FIRST_LIST_OPERATOR, {"FixOperatorIds=\"audit\""}, {"FixOperatorIds=\"export"}, {CUSTOMERS_MIXED}},
+        {"detail style record gives back no deleted operator", host::DesignerKind::Module, "qvm_orders.xml",
+         DETAIL_ROW_STYLE(0) APPLY DELETE_FIRST_DETAIL_OPERATOR APPLY DETAIL_ROW_STYLE(2),
+         DELETE_FIRST_DETAIL_OPERATOR, {"FixOperatorIds=\"yi\""}, {"FixOperatorIds=\"jia"}, {DETAIL_MIXED}},
         {"relation names no field of the main metadata chosen since", host::DesignerKind::Module, "qvm_orders.xml",
          DETAIL_METADATA("qvd_customers  客户") APPLY MAIN_METADATA("qvd_suppliers  供应商") APPLY
          DETAIL_METADATA("qvd_order_lines  订单明细"),
