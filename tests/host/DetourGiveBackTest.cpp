@@ -115,6 +115,9 @@ void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
             "MenuCaption=\"更多\" "                                                                                  \
             "FixOperatorIds=\"jia yi\"/></ov:NormalListData>"                                                          \
     }
+#define AFTER_SAVE(tab, entry) "row 2179 btnPcPage\ntab 2055:2196 " #tab "\nselect 2055:2072:2242 " entry "\n"
+#define OPEN_MODE(entry) "row 2179 btnPcPage\nselect 2055:2258 " entry "\n"
+#define MODEL(entry) "select 2312 " entry "\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
 #define MOBILE_ROW_LAYOUT(text) "row 2179 btnMobiPage\ntext 2135:2198 \"" text "\"\n"
 #define STATISTIC_ADDED(field)                                                                                         \
     "row 2179 btnPcPage\ntab 2055:2196 0\nclick 2055:2074:5004\n  dialog 2078\n  click 2007\n"                         \
@@ -165,6 +168,14 @@ const std::vector<DetourCase>& Cases()
         {"detail style record gives back no deleted operator", host::DesignerKind::Module, "qvm_orders.xml",
          DETAIL_ROW_STYLE(0) APPLY DELETE_FIRST_DETAIL_OPERATOR APPLY DETAIL_ROW_STYLE(2),
          DELETE_FIRST_DETAIL_OPERATOR, {"FixOperatorIds=\"yi\""}, {"FixOperatorIds=\"jia"}, {DETAIL_MIXED}},
+        // The master-detail model opens its pages in the current window:
+        // there the update page's is chosen while the pop-up's record holds.
+        {"open mode gives back each page shown after saving on its own", host::DesignerKind::Module,
+         "qvm_customers.xml",
+         AFTER_SAVE(1, "列表页面") AFTER_SAVE(2, "详情页面") OPEN_MODE("弹出窗口") APPLY MODEL("主从模型")
+         AFTER_SAVE(2, "新增页面") MODEL("单表模型") APPLY OPEN_MODE("当前窗口"),
+         AFTER_SAVE(1, "列表页面") AFTER_SAVE(2, "新增页面"),
+         {"Style=\"Insert\"[^>]*DestUrl=\"List\"", "Style=\"Update\"[^>]*DestUrl=\"Insert\""}},
         {"relation names no field of the main metadata chosen since", host::DesignerKind::Module, "qvm_orders.xml",
          DETAIL_METADATA("qvd_customers  客户") APPLY MAIN_METADATA("qvd_suppliers  供应商") APPLY
          DETAIL_METADATA("qvd_order_lines  订单明细"),
