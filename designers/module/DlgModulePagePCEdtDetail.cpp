@@ -92,6 +92,9 @@ CString Number(int value)
     return text;
 }
 
+// The address of the custom page shown after saving, given back whole.
+const DetourMember<JuelValue> kWholeUrl = DetourWhole<JuelValue>();
+
 } // namespace
 
 CDlgModulePagePCEdtDetail::CDlgModulePagePCEdtDetail(CDevicesForm* form) : CDataCacheDialog(IDD, nullptr, form) {}
@@ -280,15 +283,20 @@ void CDlgModulePagePCEdtDetail::OnAfterSaveChanged()
     CPageEdit& page = EditRecord();
     StoreAfterSavePageCode(page, m_nAfterSave, HeldEditRecord());
     // The address belongs to the custom page: the run keeps what each page
-    // chosen held when it was left, and the page chosen again gives it back.
+    // chosen held when it was left, and the page chosen again gives it back
+    // where the address still holds what leaving left it (one typed since,
+    // with the page reset by the pop-up window on the way, stays).
     if (ResetRecords* records = RunResetRecords(); records && left != m_nAfterSave) {
         CTable& table = m_pForm->m_MainTable;
         const CString kind = ChoiceKey(m_nPageKind) + L"|";
-        records->Take(ResetKind::AfterSaveUrl, table, kind + ChoiceKey(left), page.m_CustomReturnUrl);
-        if (const auto* taken =
-                records->TakenFrom<JuelValue>(ResetKind::AfterSaveUrl, table, kind + ChoiceKey(m_nAfterSave))) {
-            page.m_CustomReturnUrl = *taken;
-            m_strUrl = taken->Text;
+        records->Take(ResetKind::AfterSaveUrl, table, kind + ChoiceKey(left), page.m_CustomReturnUrl,
+                      page.m_CustomReturnUrl);
+        JuelValue url = page.m_CustomReturnUrl;
+        if (records->GiveBack(ResetKind::AfterSaveUrl, table, kind + ChoiceKey(m_nAfterSave), url,
+                              DetourTable<JuelValue>(kWholeUrl)) &&
+            url != page.m_CustomReturnUrl) {
+            page.m_CustomReturnUrl = url;
+            m_strUrl = url.Text;
             m_bReady = false;
             SetDlgItemText(IDC_URL, m_strUrl);
             m_bReady = true;

@@ -118,6 +118,7 @@ void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
 #define AFTER_SAVE(tab, entry) "row 2179 btnPcPage\ntab 2055:2196 " #tab "\nselect 2055:2072:2242 " entry "\n"
 #define OPEN_MODE(entry) "row 2179 btnPcPage\nselect 2055:2258 " entry "\n"
 #define MODEL(entry) "select 2312 " entry "\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
+#define INSERT_URL(text) "text 2055:2072:2243 " text "\n"
 #define MOBILE_ROW_LAYOUT(text) "row 2179 btnMobiPage\ntext 2135:2198 \"" text "\"\n"
 #define STATISTIC_ADDED(field)                                                                                         \
     "row 2179 btnPcPage\ntab 2055:2196 0\nclick 2055:2074:5004\n  dialog 2078\n  click 2007\n"                         \
@@ -176,6 +177,14 @@ const std::vector<DetourCase>& Cases()
          AFTER_SAVE(2, "新增页面") MODEL("单表模型") APPLY OPEN_MODE("当前窗口"),
          AFTER_SAVE(1, "列表页面") AFTER_SAVE(2, "新增页面"),
          {"Style=\"Insert\"[^>]*DestUrl=\"List\"", "Style=\"Update\"[^>]*DestUrl=\"Insert\""}},
+        // The pop-up window sets the page shown after saving back to the
+        // default page: the custom page chosen again keeps the address
+        // typed before.
+        {"custom page chosen back keeps the address typed since", host::DesignerKind::Module, "qvm_customers.xml",
+         AFTER_SAVE(1, "自定义页面") INSERT_URL("a.html") AFTER_SAVE(1, "列表页面") APPLY AFTER_SAVE(1, "自定义页面")
+         INSERT_URL("b.html") APPLY OPEN_MODE("弹出窗口") APPLY MODEL("主从模型") AFTER_SAVE(1, "自定义页面")
+         MODEL("单表模型") APPLY OPEN_MODE("当前窗口"),
+         AFTER_SAVE(1, "自定义页面") INSERT_URL("b.html"), {">b\\.html</ov:CustomUrl>"}, {"a\\.html"}},
         {"relation names no field of the main metadata chosen since", host::DesignerKind::Module, "qvm_orders.xml",
          DETAIL_METADATA("qvd_customers  客户") APPLY MAIN_METADATA("qvd_suppliers  供应商") APPLY
          DETAIL_METADATA("qvd_order_lines  订单明细"),
