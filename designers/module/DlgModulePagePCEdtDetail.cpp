@@ -282,8 +282,9 @@ void CDlgModulePagePCEdtDetail::OnAfterSaveChanged()
     m_nAfterSave = static_cast<int>(after->GetItemData(item));
     CPageEdit& page = EditRecord();
     StoreAfterSavePageCode(page, m_nAfterSave, HeldEditRecord());
-    // The address belongs to the custom page: leaving it takes the address
-    // away, and the run keeps what each page held when it was left. The
+    // The address belongs to the custom page: another page chosen takes
+    // the address away, and the run keeps what each page held when it was
+    // left. The
     // page chosen again gives its address back where the address still
     // holds what leaving left it (one typed since, with the page set back
     // to the default by the pop-up window on the way, stays).
@@ -292,7 +293,7 @@ void CDlgModulePagePCEdtDetail::OnAfterSaveChanged()
         const CString kind = ChoiceKey(m_nPageKind) + L"|";
         const JuelValue now = page.m_CustomReturnUrl;
         JuelValue url = now;
-        if (left == PageCustom)
+        if (m_nAfterSave != PageCustom)
             url.Text.Empty();
         records->GiveBack(ResetKind::AfterSaveUrl, table, kind + ChoiceKey(m_nAfterSave), url,
                           DetourTable<JuelValue>(kWholeUrl));
