@@ -119,6 +119,18 @@ void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
 #define OPEN_MODE(entry) "row 2179 btnPcPage\nselect 2055:2258 " entry "\n"
 #define MODEL(entry) "select 2312 " entry "\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
 #define INSERT_URL(text) "text 2055:2072:2243 " text "\n"
+// The customers' operators in the row, both with the export's id.
+#define CUSTOMERS_TWIN_OPERATORS                                                                                       \
+    {"<ov:Operator Id=\"export\" Position=\"Global\" IconClass=\"icon-export\">",                                      \
+     "<ov:Operator Id=\"export\" Position=\"Row\" IconClass=\"icon-export\">"},                                        \
+    {                                                                                                                  \
+        "</ov:Operator>\n\t\t\t\t\t</ov:StandardOperators>",                                                           \
+            "</ov:Operator><ov:Operator Id=\"export\" Position=\"Row\"><ov:Caption><ov:Content>审核</ov:Content>"    \
+            "</ov:Caption><ov:Content>audit.html</ov:Content></ov:Operator></ov:StandardOperators>"                    \
+    }
+#define LIST_OPERATOR(row, steps)                                                                                      \
+    "row 2179 btnAction\nclick 2059:2212\n  dialog 2067\n  click 9179 " #row " 2\n    dialog 2068\n" steps             \
+    "    click IDOK\n  click IDOK\n"
 #define MOBILE_ROW_LAYOUT(text) "row 2179 btnMobiPage\ntext 2135:2198 \"" text "\"\n"
 #define STATISTIC_ADDED(field)                                                                                         \
     "row 2179 btnPcPage\ntab 2055:2196 0\nclick 2055:2074:5004\n  dialog 2078\n  click 2007\n"                         \
@@ -185,6 +197,10 @@ const std::vector<DetourCase>& Cases()
          INSERT_URL("b.html") APPLY OPEN_MODE("弹出窗口") APPLY MODEL("主从模型") AFTER_SAVE(1, "自定义页面")
          MODEL("单表模型") APPLY OPEN_MODE("当前窗口"),
          AFTER_SAVE(1, "自定义页面") INSERT_URL("b.html"), {">b\\.html</ov:CustomUrl>"}, {"a\\.html"}},
+        {"operator key records are each operator's own", host::DesignerKind::Module, "qvm_customers.xml",
+         LIST_OPERATOR(1, "    select 2229 1\n") APPLY LIST_OPERATOR(2, "    check 2011 1\n    select 2229 1\n") APPLY
+         LIST_OPERATOR(1, "    select 2229 0\n    expect 2011 0\n"),
+         LIST_OPERATOR(2, "    select 2229 1\n"), {}, {"UseKey"}, {CUSTOMERS_TWIN_OPERATORS}},
         {"relation names no field of the main metadata chosen since", host::DesignerKind::Module, "qvm_orders.xml",
          DETAIL_METADATA("qvd_customers  客户") APPLY MAIN_METADATA("qvd_suppliers  供应商") APPLY
          DETAIL_METADATA("qvd_order_lines  订单明细"),
