@@ -1,5 +1,6 @@
 #include "model/CustomUrlSetting.h"
 
+#include <atomic>
 #include <tuple>
 
 namespace DevicesForm {
@@ -7,6 +8,12 @@ namespace DevicesForm {
 CustomUrlSetting::CustomUrlSetting()
 {
     Reset();
+}
+
+int CustomUrlSetting::NewIdentity()
+{
+    static std::atomic<int> next{0};
+    return ++next;
 }
 
 void CustomUrlSetting::Reset()

@@ -22,6 +22,8 @@ public:
     void Reset();
     // True when every member that Reset sets holds its reset value.
     bool IsDefault() const;
+    // A number no operator made before in this process holds.
+    static int NewIdentity();
 
     bool m_bEnabled = true;             // the operator is offered
     bool m_bIsDialog = false;           // the target opens in a dialog window
@@ -57,6 +59,12 @@ public:
     // the save updates the operator read for it, and then records the place
     // it wrote the operator in. No setting, so not compared.
     mutable int m_nReadIndex = -1;
+    // Which operator this is: made with the operator, carried by its
+    // copies (a dialog's private copy stands for the operator it copies),
+    // never shared by two operators made apart, whatever their ids. What a
+    // run keeps for an operator is found by it. Not a setting, so not
+    // compared.
+    int m_nIdentity = NewIdentity();
     // The direct-query choice each state of the parameter area held when
     // the user last left that state in this run (the report page turns
     // direct query on with the area hidden): the area set back gives its

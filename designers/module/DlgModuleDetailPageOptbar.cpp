@@ -46,6 +46,34 @@ const DialogTemplate kTemplate{
     }};
 const DialogTemplateRegistration kRegistration(kTemplate);
 
+// The fixed ids `read` holds, without those naming an operation it offered
+// that `now` (the operations the list offers) lacks.
+CString WithoutGoneOperations(const DevicesForm::CPageList& read, const std::vector<FixedOperation>& now)
+{
+    const auto offers = [](const std::vector<FixedOperation>& operations, const CString& id) {
+        for (const FixedOperation& op : operations) {
+            if (op.id == id)
+                return true;
+        }
+        return false;
+    };
+    const std::vector<FixedOperation> offered = FixedOperationsOf(read);
+    CStringArray ids;
+    SplitString(read.m_strFixOperatorIds, L" ", ids);
+    CString kept;
+    bool dropped = false;
+    for (int index = 0; index < ids.GetSize(); ++index) {
+        const CString& id = ids.GetAt(index);
+        if (!id.IsEmpty() && offers(offered, id) && !offers(now, id)) {
+            dropped = true;
+            continue;
+        }
+        if (!id.IsEmpty())
+            kept += kept.IsEmpty() ? id : L" " + id;
+    }
+    return dropped ? kept : read.m_strFixOperatorIds;
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDlgModuleDetailPageOptbar, CDataCacheDialog)
@@ -185,15 +213,24 @@ void CDlgModuleDetailPageOptbar::OnOK()
     if (style == StyleMixed && (fixed != m_vecFixedShown || m_nStyleShown != StyleMixed)) {
         for (size_t i = 0; i < operations.size(); ++i)
             operations[i].fixed = fixed[i];
-        list.m_strFixOperatorIds = MixedStyleIds(FixedOperationIds(operations), fixed,
-                                                 CurrentDetailListAsRead(*m_pForm), [&list](const CString& ids) {
-                                                     DevicesForm::CPageList shown = list;
-                                                     shown.m_strFixOperatorIds = ids;
-                                                     std::vector<bool> ticks;
-                                                     for (const FixedOperation& op : FixedOperationsOf(shown))
-                                                         ticks.push_back(op.fixed);
-                                                     return ticks;
-                                                 });
+        // Ticks as read keep the ids read, but not one naming an operation
+        // the list offered then and no longer holds: a deleted operator is
+        // not given back. An id no operation stood for stays as read.
+        const DevicesForm::CPageList* asRead = CurrentDetailListAsRead(*m_pForm);
+        DevicesForm::CPageList read;
+        if (asRead) {
+            read = *asRead;
+            read.m_strFixOperatorIds = WithoutGoneOperations(*asRead, operations);
+        }
+        list.m_strFixOperatorIds =
+            MixedStyleIds(FixedOperationIds(operations), fixed, asRead ? &read : nullptr, [&list](const CString& ids) {
+                DevicesForm::CPageList shown = list;
+                shown.m_strFixOperatorIds = ids;
+                std::vector<bool> ticks;
+                for (const FixedOperation& op : FixedOperationsOf(shown))
+                    ticks.push_back(op.fixed);
+                return ticks;
+            });
     }
     EndDialog(IDOK);
 }

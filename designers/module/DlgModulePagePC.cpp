@@ -76,15 +76,14 @@ const DialogTemplate kTemplate{
     }};
 const DialogTemplateRegistration kRegistration(kTemplate);
 
-// The pages the insert and update pages show after saving.
-using ReturnPages = std::pair<CString, CString>;
-
-// What a change of the open mode took: the pages before it, and as it left
-// them.
-struct OpenModeTaken {
-    ReturnPages before;
-    ReturnPages left;
+// The pages the insert and update pages show after saving: what a change
+// of the open mode resets, each page on its own.
+struct ReturnPages {
+    CString insert;
+    CString update;
 };
+const DetourMember<ReturnPages> kReturnPageMembers[] = {DetourMemberOf<&ReturnPages::insert>(),
+                                                        DetourMemberOf<&ReturnPages::update>()};
 
 CString OpenModeChoice(bool popup)
 {
@@ -375,24 +374,22 @@ void CDlgModulePagePC::OnOpenModeChanged()
     // change took, unless the user chose others since.
     CPageEdit& insert = *table.m_PcInsert;
     CPageEdit& update = *table.m_PcUpdate;
+    // Each page is given back on its own, where it still shows what the
+    // change left it.
     const ReturnPages now{insert.m_strReturnPage, update.m_strReturnPage};
     ResetRecords* records = RunResetRecords();
-    const CString choice = OpenModeChoice(popup);
-    const OpenModeTaken* taken =
-        records ? records->TakenFrom<OpenModeTaken>(ResetKind::OpenMode, table, choice) : nullptr;
     ReturnPages after = now;
-    if (taken) {
-        if (now == taken->left)
-            after = taken->before;
-    } else if (popup) {
-        after = {CString(), CString()};
+    if (!records || !records->GiveBack(ResetKind::OpenMode, table, OpenModeChoice(popup), after,
+                                       DetourTable<ReturnPages>(kReturnPageMembers))) {
+        if (popup)
+            after = ReturnPages();
     }
     if (records)
-        records->Take(ResetKind::OpenMode, table, OpenModeChoice(wasPopup), OpenModeTaken{now, after});
-    if (after != now) {
-        insert.SetReturnPage(after.first);
-        update.SetReturnPage(after.second);
-    }
+        records->Take(ResetKind::OpenMode, table, OpenModeChoice(wasPopup), now, after);
+    if (after.insert != now.insert)
+        insert.SetReturnPage(after.insert);
+    if (after.update != now.update)
+        update.SetReturnPage(after.update);
     ShowSubPage(-1);
 }
 

@@ -92,6 +92,9 @@ CString Number(int value)
     return text;
 }
 
+// The address of the custom page shown after saving, given back whole.
+const DetourMember<JuelValue> kWholeUrl = DetourWhole<JuelValue>();
+
 } // namespace
 
 CDlgModulePagePCEdtDetail::CDlgModulePagePCEdtDetail(CDevicesForm* form) : CDataCacheDialog(IDD, nullptr, form) {}
@@ -279,16 +282,25 @@ void CDlgModulePagePCEdtDetail::OnAfterSaveChanged()
     m_nAfterSave = static_cast<int>(after->GetItemData(item));
     CPageEdit& page = EditRecord();
     StoreAfterSavePageCode(page, m_nAfterSave, HeldEditRecord());
-    // The address belongs to the custom page: the run keeps what each page
-    // chosen held when it was left, and the page chosen again gives it back.
+    // The address belongs to the custom page: another page chosen takes
+    // the address away, and the run keeps what each page held when it was
+    // left. The
+    // page chosen again gives its address back where the address still
+    // holds what leaving left it (one typed since, with the page set back
+    // to the default by the pop-up window on the way, stays).
     if (ResetRecords* records = RunResetRecords(); records && left != m_nAfterSave) {
         CTable& table = m_pForm->m_MainTable;
         const CString kind = ChoiceKey(m_nPageKind) + L"|";
-        records->Take(ResetKind::AfterSaveUrl, table, kind + ChoiceKey(left), page.m_CustomReturnUrl);
-        if (const auto* taken =
-                records->TakenFrom<JuelValue>(ResetKind::AfterSaveUrl, table, kind + ChoiceKey(m_nAfterSave))) {
-            page.m_CustomReturnUrl = *taken;
-            m_strUrl = taken->Text;
+        const JuelValue now = page.m_CustomReturnUrl;
+        JuelValue url = now;
+        if (m_nAfterSave != PageCustom)
+            url.Text.Empty();
+        records->GiveBack(ResetKind::AfterSaveUrl, table, kind + ChoiceKey(m_nAfterSave), url,
+                          DetourTable<JuelValue>(kWholeUrl));
+        records->Take(ResetKind::AfterSaveUrl, table, kind + ChoiceKey(left), now, url);
+        if (url != now) {
+            page.m_CustomReturnUrl = url;
+            m_strUrl = url.Text;
             m_bReady = false;
             SetDlgItemText(IDC_URL, m_strUrl);
             m_bReady = true;

@@ -264,9 +264,14 @@ DevicesForm::CTable* CDlgModuleSourceUserButton::OwnerTable() const
 }
 
 namespace {
-CString UseKeyChoice(const CString& page, const CString& operatorId, bool inlinePosition)
+// The key's check is kept per operator, by the operator whatever its id (two
+// operators may share one), and per position. Only this dialog shows and
+// edits the check, under the position in each row: between leaving a
+// position and coming back nothing else changes it, so the record is given
+// back whole.
+CString UseKeyChoice(const DevicesForm::CustomUrlSetting& setting, bool inlinePosition)
 {
-    return page + L"|" + operatorId + L"|" + ChoiceKey(inlinePosition ? 0 : 1);
+    return ChoiceKey(setting.m_nIdentity) + L"|" + ChoiceKey(inlinePosition ? 0 : 1);
 }
 } // namespace
 
@@ -276,8 +281,7 @@ const bool* CDlgModuleSourceUserButton::UseKeyTakenFrom(bool inlinePosition) con
     DevicesForm::CTable* table = OwnerTable();
     if (!records || !table)
         return nullptr;
-    return records->TakenFrom<bool>(ResetKind::OperatorUseKey, *table,
-                                    UseKeyChoice(m_strPage, m_setting.m_strId, inlinePosition));
+    return records->TakenFrom<bool>(ResetKind::OperatorUseKey, *table, UseKeyChoice(m_setting, inlinePosition));
 }
 
 void CDlgModuleSourceUserButton::OnWindowSettings()
@@ -347,7 +351,7 @@ void CDlgModuleSourceUserButton::OnOK()
         ResetRecords* records = RunResetRecords();
         DevicesForm::CTable* table = OwnerTable();
         if (records && table)
-            records->Take(ResetKind::OperatorUseKey, *table, UseKeyChoice(m_strPage, m_setting.m_strId, openedInline),
+            records->Take(ResetKind::OperatorUseKey, *table, UseKeyChoice(m_setting, openedInline),
                           openedInline ? checked : m_opened.m_bUseKey);
     }
     if (IsInline() != (m_setting.m_nPosition == 0))

@@ -143,44 +143,55 @@ ResetKind ResetKindOf(ForbiddablePage page)
     return ResetKind::ForbidDelete;
 }
 
+// The operators each page's forbid resets, its own only.
+const DetourMember<ForbiddenPageValues> kInsertMembers[] = {DetourMemberOf<&ForbiddenPageValues::listNew>()};
+const DetourMember<ForbiddenPageValues> kUpdateMembers[] = {DetourMemberOf<&ForbiddenPageValues::listEdit>(),
+                                                            DetourMemberOf<&ForbiddenPageValues::detailEdit>()};
+// Allowed under a workflow, the detail page's edit operator is on.
+const DetourMember<ForbiddenPageValues> kDetailMembers[] = {DetourMemberOf<&ForbiddenPageValues::detailEdit>()};
+const DetourMember<ForbiddenPageValues> kDeleteMembers[] = {
+    DetourMemberOf<&ForbiddenPageValues::listDelete>(), DetourMemberOf<&ForbiddenPageValues::multiDelete>(),
+    DetourMemberOf<&ForbiddenPageValues::singleDelete>(), DetourMemberOf<&ForbiddenPageValues::mobileDelete>()};
+
+DetourTable<ForbiddenPageValues> MembersOf(ForbiddablePage page)
+{
+    switch (page) {
+    case ForbiddablePage::Insert:
+        return kInsertMembers;
+    case ForbiddablePage::Update:
+        return kUpdateMembers;
+    case ForbiddablePage::Detail:
+        return kDetailMembers;
+    case ForbiddablePage::Delete:
+        break;
+    }
+    return kDeleteMembers;
+}
+
+// The page set back to `back`, a value its forbid left in the run: each of
+// the page's own operators the forbid changed and nothing changed since
+// goes back (the shared three-way give-back); the operators of the other
+// pages stay as they are.
+void PutBack(CDevicesForm& form, ForbiddablePage page, const ResetRecords& records, const CString& back)
+{
+    CTable& table = form.m_MainTable;
+    ForbiddenPageValues now = ForbiddenPageValuesOf(form);
+    records.GiveBack(ResetKindOf(page), table, back, now, MembersOf(page));
+    table.m_PcList->m_NewOperator.m_bEnabled = now.listNew;
+    table.m_PcList->m_EditOperator.m_bEnabled = now.listEdit;
+    table.m_PcList->m_DeleteOperator.m_bEnabled = now.listDelete;
+    table.m_PcDetail->m_EditOperator.m_bEnabled = now.detailEdit;
+    table.m_PcList->m_bMultiDelete = now.multiDelete;
+    table.m_PcList->m_bSingleDelete = now.singleDelete;
+    table.m_MobileList->m_bSingleDelete = now.mobileDelete;
+}
+
 // What a page's forbid changed: its own operators as they were before and
 // as the change left them.
 struct ForbiddenPageTaken {
     ForbiddenPageValues before;
     ForbiddenPageValues left;
 };
-
-// Each of the page's own operators the forbid changed and nothing changed
-// since goes back; the operators of the other pages stay as they are.
-void PutBack(CDevicesForm& form, ForbiddablePage page, const ForbiddenPageTaken& taken)
-{
-    CTable& table = form.m_MainTable;
-    auto back = [](auto& value, const auto& before, const auto& left) {
-        if (before != left && value == left)
-            value = before;
-    };
-    const ForbiddenPageValues& b = taken.before;
-    const ForbiddenPageValues& l = taken.left;
-    switch (page) {
-    case ForbiddablePage::Insert:
-        back(table.m_PcList->m_NewOperator.m_bEnabled, b.listNew, l.listNew);
-        return;
-    case ForbiddablePage::Update:
-        back(table.m_PcList->m_EditOperator.m_bEnabled, b.listEdit, l.listEdit);
-        back(table.m_PcDetail->m_EditOperator.m_bEnabled, b.detailEdit, l.detailEdit);
-        return;
-    case ForbiddablePage::Detail:
-        // Allowed under a workflow, the detail page's edit operator is on.
-        back(table.m_PcDetail->m_EditOperator.m_bEnabled, b.detailEdit, l.detailEdit);
-        return;
-    case ForbiddablePage::Delete:
-        back(table.m_PcList->m_DeleteOperator.m_bEnabled, b.listDelete, l.listDelete);
-        back(table.m_PcList->m_bMultiDelete, b.multiDelete, l.multiDelete);
-        back(table.m_PcList->m_bSingleDelete, b.singleDelete, l.singleDelete);
-        back(table.m_MobileList->m_bSingleDelete, b.mobileDelete, l.mobileDelete);
-        return;
-    }
-}
 
 // What forbidding (`allowed` false) or allowing a page does to its
 // operators, before the operation kinds follow.
@@ -353,9 +364,9 @@ void ApplyForbiddenPageChanges(CDevicesForm& form, const PageOperationFlags& bef
             continue;
         const ResetKind kind = ResetKindOf(change.page);
         const CString back = ChoiceKey(change.is);
-        if (const auto* record = taken.TakenFrom<ForbiddenPageTaken>(kind, table, back)) {
+        if (taken.RecordOf<ForbiddenPageValues>(kind, table, back)) {
             // Set back to what it was before its change in the run.
-            PutBack(form, change.page, *record);
+            PutBack(form, change.page, taken, back);
             continue;
         }
         const ForbiddenPageValues was = ForbiddenPageValuesOf(form);
@@ -385,7 +396,7 @@ void ApplyForbiddenPageChanges(CDevicesForm& form, const PageOperationFlags& bef
     if (!records)
         return;
     for (const auto& [change, record] : followed)
-        taken.Take(ResetKindOf(change->page), table, ChoiceKey(change->was), record);
+        taken.Take(ResetKindOf(change->page), table, ChoiceKey(change->was), record.before, record.left);
 }
 
 CString DocumentNameOfCaption(const CString& caption)

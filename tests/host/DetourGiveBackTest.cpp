@@ -112,6 +112,41 @@ void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
             "</ov:Caption><ov:Content>jia.html</ov:Content></ov:Operator></ov:StandardOperators>"                      \
     }
 
+#define DETAIL_ROW_STYLE(entry)                                                                                        \
+    "row 2179 btnDetail\ntab 2108:9500 0\nclick 2108:2107:2215\n  dialog 2109\n  click 2009\n    dialog 2127\n"        \
+    "    select 2002 " #entry "\n    click IDOK\n  click IDOK\n"
+#define DELETE_FIRST_DETAIL_OPERATOR                                                                                   \
+    "row 2179 btnDetail\ntab 2108:9500 0\nclick 2108:2107:2213\n  dialog 2112\n  click 2114:2007\n    dialog 2067\n"   \
+    "    row 9179 1\n    click 2173\n    box \"确定要删除选择的行吗？\" yes\n    click IDOK\n  click IDOK\n"
+// The orders' detail list in the mixed style, two custom operators fixed.
+#define DETAIL_MIXED                                                                                                   \
+    {"<ov:DeleteOperator/>\n\t\t\t\t\t\t</ov:StandardOperators>",                                                      \
+     "<ov:DeleteOperator/><ov:Operator Id=\"jia\" Position=\"Row\"><ov:Caption><ov:Content>甲</ov:Content>"           \
+     "</ov:Caption><ov:Content>jia.html</ov:Content></ov:Operator><ov:Operator Id=\"yi\" Position=\"Row\">"            \
+     "<ov:Caption><ov:Content>乙</ov:Content></ov:Caption><ov:Content>yi.html</ov:Content></ov:Operator>"             \
+     "</ov:StandardOperators>"},                                                                                       \
+    {                                                                                                                  \
+        "<ov:NormalListData OperatorPosition=\"Left\"/>",                                                              \
+            "<ov:NormalListData OperatorPosition=\"Left\"><ov:RowOperatorStyle Style=\"Mixture\" "                     \
+            "MenuCaption=\"更多\" "                                                                                  \
+            "FixOperatorIds=\"jia yi\"/></ov:NormalListData>"                                                          \
+    }
+#define AFTER_SAVE(tab, entry) "row 2179 btnPcPage\ntab 2055:2196 " #tab "\nselect 2055:2072:2242 " entry "\n"
+#define OPEN_MODE(entry) "row 2179 btnPcPage\nselect 2055:2258 " entry "\n"
+#define MODEL(entry) "select 2312 " entry "\nbox \"是否保留之前跨设备表单设置的所有内容？\" yes\n"
+#define INSERT_URL(text) "text 2055:2072:2243 " text "\n"
+// The customers' operators in the row, both with the export's id.
+#define CUSTOMERS_TWIN_OPERATORS                                                                                       \
+    {"<ov:Operator Id=\"export\" Position=\"Global\" IconClass=\"icon-export\">",                                      \
+     "<ov:Operator Id=\"export\" Position=\"Row\" IconClass=\"icon-export\">"},                                        \
+    {                                                                                                                  \
+        "</ov:Operator>\n\t\t\t\t\t</ov:StandardOperators>",                                                           \
+            "</ov:Operator><ov:Operator Id=\"export\" Position=\"Row\"><ov:Caption><ov:Content>审核</ov:Content>"    \
+            "</ov:Caption><ov:Content>audit.html</ov:Content></ov:Operator></ov:StandardOperators>"                    \
+    }
+#define LIST_OPERATOR(row, steps)                                                                                      \
+    "row 2179 btnAction\nclick 2059:2212\n  dialog 2067\n  click 9179 " #row " 2\n    dialog 2068\n" steps             \
+    "    click IDOK\n  click IDOK\n"
 #define MOBILE_ROW_LAYOUT(text) "row 2179 btnMobiPage\ntext 2135:2198 \"" text "\"\n"
 #define STATISTIC_ADDED(field)                                                                                         \
     "row 2179 btnPcPage\ntab 2055:2196 0\nclick 2055:2074:5004\n  dialog 2078\n  click 2007\n"                         \
@@ -245,6 +280,29 @@ const std::vector<DetourCase>& Cases()
         {"style record gives back no deleted operator", host::DesignerKind::Module, "qvm_customers.xml",
          LIST_ROW_STYLE(0) APPLY DELETE_FIRST_LIST_OPERATOR APPLY LIST_ROW_STYLE(2),
          DELETE_FIRST_LIST_OPERATOR, {"FixOperatorIds=\"audit\""}, {"FixOperatorIds=\"export"}, {CUSTOMERS_MIXED}},
+        {"detail style record gives back no deleted operator", host::DesignerKind::Module, "qvm_orders.xml",
+         DETAIL_ROW_STYLE(0) APPLY DELETE_FIRST_DETAIL_OPERATOR APPLY DETAIL_ROW_STYLE(2),
+         DELETE_FIRST_DETAIL_OPERATOR, {"FixOperatorIds=\"yi\""}, {"FixOperatorIds=\"jia"}, {DETAIL_MIXED}},
+        // The master-detail model opens its pages in the current window:
+        // there the update page's is chosen while the pop-up's record holds.
+        {"open mode gives back each page shown after saving on its own", host::DesignerKind::Module,
+         "qvm_customers.xml",
+         AFTER_SAVE(1, "列表页面") AFTER_SAVE(2, "详情页面") OPEN_MODE("弹出窗口") APPLY MODEL("主从模型")
+         AFTER_SAVE(2, "新增页面") MODEL("单表模型") APPLY OPEN_MODE("当前窗口"),
+         AFTER_SAVE(1, "列表页面") AFTER_SAVE(2, "新增页面"),
+         {"Style=\"Insert\"[^>]*DestUrl=\"List\"", "Style=\"Update\"[^>]*DestUrl=\"Insert\""}},
+        // The pop-up window sets the page shown after saving back to the
+        // default page: the custom page chosen again keeps the address
+        // typed before.
+        {"custom page chosen back keeps the address typed since", host::DesignerKind::Module, "qvm_customers.xml",
+         AFTER_SAVE(1, "自定义页面") INSERT_URL("a.html") AFTER_SAVE(1, "列表页面") APPLY AFTER_SAVE(1, "自定义页面")
+         INSERT_URL("b.html") APPLY OPEN_MODE("弹出窗口") APPLY MODEL("主从模型") AFTER_SAVE(1, "自定义页面")
+         MODEL("单表模型") APPLY OPEN_MODE("当前窗口"),
+         AFTER_SAVE(1, "自定义页面") INSERT_URL("b.html"), {">b\\.html</ov:CustomUrl>"}, {"a\\.html"}},
+        {"operator key records are each operator's own", host::DesignerKind::Module, "qvm_customers.xml",
+         LIST_OPERATOR(1, "    select 2229 1\n") APPLY LIST_OPERATOR(2, "    check 2011 1\n    select 2229 1\n") APPLY
+         LIST_OPERATOR(1, "    select 2229 0\n    expect 2011 0\n"),
+         LIST_OPERATOR(2, "    select 2229 1\n"), {}, {"UseKey"}, {CUSTOMERS_TWIN_OPERATORS}},
         {"relation names no field of the main metadata chosen since", host::DesignerKind::Module, "qvm_orders.xml",
          DETAIL_METADATA("qvd_customers  客户") APPLY MAIN_METADATA("qvd_suppliers  供应商") APPLY
          DETAIL_METADATA("qvd_order_lines  订单明细"),
