@@ -107,7 +107,7 @@ void CDlgDecoderGL::LoadRows()
     if (pairs) {
         const CDataXmlContext& context = *GetDataXmlContext();
         for (const DevicesForm::TextPair& pair : *pairs)
-            AddRow(CString(context.DisplayNameFromNickName(pair.first.str())), pair.second);
+            AddRow(CString(context.DisplayNameFromNickName(pair.first.str())), pair.second, true);
         m_loadedPairs = *pairs;
     }
     m_shownRows = GridRows();
@@ -121,13 +121,26 @@ DevicesForm::TextPairList CDlgDecoderGL::GridRows()
     return rows;
 }
 
-void CDlgDecoderGL::AddRow(const CString& passive, const CString& active)
+void CDlgDecoderGL::AddRow(const CString& passive, const CString& active, bool stored)
 {
     const long row = m_grid.GetRowCount();
     m_grid.SetRowCount(row + 1);
     m_grid.SetCellText(row, ColumnNumber, RowNumber(row));
     m_grid.SetCellFlags(row, ColumnNumber, m_grid.GetCellFlags(row, ColumnNumber) | GRID_CELL_READONLY);
-    m_grid.SetCellList(row, ColumnPassive, m_choices);
+    // A stored field the list does not offer (one no field has, or the
+    // field being edited) keeps an entry of its own on its row, so that it
+    // can be chosen back.
+    bool offered = !stored;
+    for (int i = 0; i < m_choices.GetSize() && !offered; ++i)
+        offered = m_choices[i] == passive;
+    if (offered) {
+        m_grid.SetCellList(row, ColumnPassive, m_choices);
+    } else {
+        CStringArray choices;
+        choices.Append(m_choices);
+        choices.Add(passive);
+        m_grid.SetCellList(row, ColumnPassive, choices);
+    }
     m_grid.SetCellText(row, ColumnPassive, passive);
     m_grid.SetCellText(row, ColumnActive, active);
 }

@@ -38,7 +38,9 @@ protected:
 private:
     void CreateGrid();
     void LoadRows();
-    void AddRow(const CString& passive, const CString& active);
+    // `stored`: a row as loaded, whose passive field keeps an entry of its
+    // own where the list lacks it.
+    void AddRow(const CString& passive, const CString& active, bool stored = false);
     void SaveRows();
     // The grid's rows as (active, passive) texts.
     DevicesForm::TextPairList GridRows();

@@ -374,7 +374,7 @@ const std::vector<DetourCase>& Cases()
          nullptr, {"<ov:Key NickName=\"order_no\" ParamName=\"name\"", "<ov:Key NickName=\"product\" ParamName=\"city\""}},
         {"creator stored parameter naming no field comes back with its metadata", host::DesignerKind::WfCreator,
          "qvwc_order_approval.xml", CREATOR_METADATA("qvd_staff  员工") APPLY CREATOR_METADATA("qvd_orders  销售订单"), "",
-         {"<ov:Key NickName=\"order_no\" ParamName=\"gp1\""}, {}, {LINES_GHOST_PARAMETER}},
+         {"<ov:Key NickName=\"order_no\" ParamName=\"gp1\""}, {}, {LINES_GHOST_PARAMETER}, "从表参数名称不能为空！"},
         {"metadata kind chosen after the data type left stays", host::DesignerKind::TableMetadata, "qvd_customers.xml",
          FIELD_ROW(2) DATA_TYPE("整型(Int)") "select 2001:2002:2020 复选框\n" APPLY DATA_TYPE("字符型(String)")
          "expect 2001:2002:2020 复选框\n",
@@ -474,6 +474,11 @@ const std::vector<DetourCase>& Cases()
          "select 2000 列表展示\nclick 2035/5004\n  dialog 2167\n  text 2130 \"line_no desc\"\n"
          "  text 2128 \"line_no > 0\"\n  click IDOK\nselect 2000 树型展示（简单方式）\n",
          nullptr, {"<ov:PoorTreeEasySearch"}, {"OrderBy", "FilterSql"}, {}, nullptr, true},
+        {"related field stored without an entry of the list is chosen back", host::DesignerKind::TableMetadata,
+         "qvd_orders.xml",
+         FIELD_ROW(1) "tab 2006 2\nclick 2151:5008\n  dialog 2008\n  click 3199\n  dialog 2040\n"
+         "  cell 9178 1 2 订单号\n  cell 9178 1 2 客户\n  click IDOK\n  click IDOK\n",
+         "", {"DecoderNickName=\"id\" DataNickName=\"customer_id\""}, {}, {}, nullptr, true},
         {"detail title typed on the way stays", host::DesignerKind::Module, "qvm_orders.xml",
          DETAIL_METADATA("qvd_customers  客户") DETAIL_TITLE("明细1") DETAIL_METADATA("qvd_order_lines  订单明细"),
          DETAIL_TITLE("明细1"), {"<ov:Content>明细1</ov:Content>"}, {}, {}, nullptr, true},
