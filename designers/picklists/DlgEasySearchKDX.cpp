@@ -191,6 +191,8 @@ void CDlgEasySearchKDX::LoadFromDocument()
         if (list->TopCount)
             m_values.topCount = *list->TopCount;
         m_values.right = ReadListDataRight(*list);
+        if (!m_readRightField)
+            m_readRightField = m_values.right.field;
         m_values.readOfOtherKind =
             list->DataRight && list->DataRight->__union_DataRightType > 0 && m_values.right.index < 0;
     }
@@ -485,6 +487,8 @@ void CDlgEasySearchKDX::OnAdvanced()
     advanced.SetValues(m_values);
     if (m_readPyField)
         advanced.SetReadPyField(*m_readPyField);
+    if (m_readRightField)
+        advanced.SetReadRightField(*m_readRightField);
     advanced.SetFieldLists(m_displayNames, m_nickNames);
     if (advanced.DoModal() != IDOK)
         return;

@@ -110,6 +110,9 @@ private:
     EasySearchPageValues m_values;
     // The short-code field of the document as the run first read it.
     std::optional<CString> m_readPyField;
+    // The data right's field as read: one no field of the metadata has
+    // keeps an entry of its own in every opening of the run.
+    std::optional<CString> m_readRightField;
     // The sort as the run first read it.
     std::optional<StoredSort> m_readSort;
     // The tree's leaf field and value as the run first read them.

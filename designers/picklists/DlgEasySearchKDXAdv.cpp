@@ -231,6 +231,8 @@ void CDlgEasySearchKDXAdv::OnDataRight()
     dialog.m_nRightKind = m_values.right.index;
     dialog.m_strRightField = m_values.right.field;
     dialog.m_bDirect = m_values.right.direct;
+    if (m_readRightField != m_values.right.field)
+        dialog.m_strReadField = m_readRightField;
     if (m_values.readOfOtherKind)
         dialog.m_strOtherKind = LoadResString(IDS_RIGHT_OTHER_KIND);
     if (dialog.DoModal() != IDOK)

@@ -40,6 +40,7 @@ public:
     // entry that shows it gives it back, also one the list cannot show (an
     // earlier OK of the run changed the field handed in).
     void SetReadPyField(const CString& read) { m_readPyField = read; }
+    void SetReadRightField(const CString& read) { m_readRightField = read; }
     const EasySearchPageValues& GetValues() const { return m_values; }
     void SetFieldLists(const CStringArray& displayNames, const CStringArray& nickNames);
 
@@ -74,6 +75,7 @@ private:
     // opening (the empty one for a field the list does not have).
     ComboReadValues m_pyFieldRead;
     std::optional<CString> m_readPyField;
+    CString m_readRightField;
     int m_readPyFieldItem = -1; // the entry that shows it
 
     CComboBox m_comboPyField;

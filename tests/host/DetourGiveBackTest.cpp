@@ -271,6 +271,9 @@ void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
 // The easy search's steps.
 #define EASY_METADATA(row) "click 2035/2125\n" PICK(row)
 #define EASY_FILTER(text) "click 2035/5004\n  dialog 2167\n  text 2128 " text "\n  click IDOK\n"
+#define EASY_DATA_RIGHT(field)                                                                                         \
+    "click 2035/5004\n  dialog 2167\n  click 2010\n  dialog 2069\n  select 2233 " field "\n  click IDOK\n  click "     \
+    "IDOK\n"
 #define TREE_SETTINGS(lines) "click 2035/5007\n  dialog 2176\n" lines "  click IDOK\n"
 
 // clang-format off
@@ -479,6 +482,10 @@ const std::vector<DetourCase>& Cases()
          FIELD_ROW(1) "tab 2006 2\nclick 2151:5008\n  dialog 2008\n  click 3199\n  dialog 2040\n"
          "  cell 9178 1 2 订单号\n  cell 9178 1 2 客户\n  click IDOK\n  click IDOK\n",
          "", {"DecoderNickName=\"id\" DataNickName=\"customer_id\""}, {}, {}, nullptr, true},
+        {"easy search data right field stored without an entry is chosen back in a later opening",
+         host::DesignerKind::EasySearch, "qves_customers.xml",
+         EASY_DATA_RIGHT("客户编号") EASY_DATA_RIGHT("ghost"), "", {"OwnerDataRight NickName=\"ghost\""}, {},
+         {{"<ov:EmptyDataRight AllowAll=\"true\"/>", "<ov:OwnerDataRight NickName=\"ghost\"/>"}}, nullptr, true},
         {"detail title typed on the way stays", host::DesignerKind::Module, "qvm_orders.xml",
          DETAIL_METADATA("qvd_customers  客户") DETAIL_TITLE("明细1") DETAIL_METADATA("qvd_order_lines  订单明细"),
          DETAIL_TITLE("明细1"), {"<ov:Content>明细1</ov:Content>"}, {}, {}, nullptr, true},
