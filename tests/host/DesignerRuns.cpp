@@ -1,6 +1,7 @@
 #include "tests/host/DesignerRuns.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -507,6 +508,21 @@ uint32_t Hash(const std::string& text)
     for (const char c : text)
         hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
     return hash;
+}
+
+std::string TestNameOf(const char* words)
+{
+    std::string name;
+    bool upper = true;
+    for (const char* at = words; *at; ++at) {
+        if (std::isalnum(static_cast<unsigned char>(*at))) {
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*at))) : *at;
+            upper = false;
+        } else {
+            upper = true;
+        }
+    }
+    return name;
 }
 
 } // namespace designer_runs

@@ -120,4 +120,8 @@ std::string Joined(const std::vector<std::string>& lines, const char* separator)
 // A fixed hash of a name, to pick a sample that is the same on every run.
 uint32_t Hash(const std::string& text);
 
+// A case's words as a test name: "style record gives back" becomes
+// "StyleRecordGivesBack".
+std::string TestNameOf(const char* words);
+
 } // namespace designer_runs

@@ -576,17 +576,7 @@ std::vector<std::pair<DetourCase, bool>> Played()
 
 std::string CaseName(const testing::TestParamInfo<std::pair<DetourCase, bool>>& info)
 {
-    std::string name;
-    bool upper = true;
-    for (const char* at = info.param.first.name; *at; ++at) {
-        if (std::isalnum(static_cast<unsigned char>(*at))) {
-            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*at))) : *at;
-            upper = false;
-        } else {
-            upper = true;
-        }
-    }
-    return name + (info.param.second ? "Applied" : "");
+    return TestNameOf(info.param.first.name) + (info.param.second ? "Applied" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, DetourGiveBack, testing::ValuesIn(Played()), CaseName);

@@ -457,29 +457,11 @@ bool RefusedBeforeTheSave(const AnsweredRun& run)
 
 // ---- Rows deleted, and added back under their name
 
-bool IsList(const ExploredControl& control)
-{
-    return control.kind == ControlKind::ListView || control.kind == ControlKind::ListBox ||
-           control.kind == ControlKind::Grid || control.kind == ControlKind::CheckListBox;
-}
-
-// How many rows a list shows, and the line that chooses one (a list's rows
-// count from 0, a grid's from 1).
-size_t RowCount(const ExploredControl& list)
-{
-    return list.kind == ControlKind::Grid ? static_cast<size_t>(std::max(0L, list.rows - 1)) : list.entries.size();
-}
-
-std::string RowLine(const ExploredControl& list, size_t row)
-{
-    return "row " + list.name + " " + std::to_string(list.kind == ControlKind::Grid ? row + 1 : row);
-}
-
 // Whether a row is the one the list shows chosen (its current row, as a
 // row line chooses it).
 bool IsCurrent(const ExploredControl& list, size_t row)
 {
-    return list.current >= 0 && RowLine(list, row) == "row " + list.name + " " + std::to_string(list.current);
+    return list.current >= 0 && ListRowLine(list, row) == "row " + list.name + " " + std::to_string(list.current);
 }
 
 // The page a control of a dialog's page belongs to ("2055:2074" for
@@ -529,10 +511,11 @@ std::optional<Removal> RemovalAt(const Exploration& walk, const ExploredPlace& p
     const size_t count = RowCount(list);
     if (remove.empty() || row >= count)
         return std::nullopt;
-    Removal removal{&place, list.name, count, row, {RowLine(list, row), remove}, {}, RowLine(list, count - 1), {}};
+    Removal removal{&place, list.name, count, row, {ListRowLine(list, row), remove}, {}, ListRowLine(list, count - 1),
+                    {}};
     const std::string add = RowButton(place, list, L"+", {L"增加", L"新增", L"添加"});
     ExploredPlace chosen;
-    chosen.lines = Plus(place.lines, {RowLine(list, row)});
+    chosen.lines = Plus(place.lines, {ListRowLine(list, row)});
     std::optional<Rename> rename = RenameOf(walk, chosen, text);
     // The rename begins at the row (a grid's cell) or just after it (the
     // page the row shows).
@@ -1299,7 +1282,7 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
                 for (const ExploredControl& each : list->controls) {
                     for (size_t r = 0;
                          IsList(each) && each.name == ControlOfLine(place.lines[chose]) && r < RowCount(each); ++r) {
-                        if (RowLine(each, r) == place.lines[chose])
+                        if (ListRowLine(each, r) == place.lines[chose])
                             own = RemovalAt(walk, *list, each, r, document.text);
                     }
                 }

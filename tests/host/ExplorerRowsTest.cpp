@@ -217,29 +217,11 @@ std::string PageOf(const std::string& name)
 
 // ---- The lists of a place
 
-bool IsList(const ExploredControl& control)
-{
-    return control.kind == ControlKind::ListView || control.kind == ControlKind::ListBox ||
-           control.kind == ControlKind::Grid || control.kind == ControlKind::CheckListBox;
-}
-
-// How many rows a list shows, and the line that chooses one (a list's rows
-// count from 0, a grid's from 1).
-size_t RowCount(const ExploredControl& list)
-{
-    return list.kind == ControlKind::Grid ? static_cast<size_t>(std::max(0L, list.rows - 1)) : list.entries.size();
-}
-
-std::string RowLine(const ExploredControl& list, size_t row)
-{
-    return "row " + list.name + " " + std::to_string(list.kind == ControlKind::Grid ? row + 1 : row);
-}
-
 // The lines that choose a row with an arrow key from its neighbour.
 std::vector<std::string> ByArrow(const ExploredControl& list, size_t row)
 {
     const bool down = row > 0;
-    return {RowLine(list, down ? row - 1 : row + 1), "key " + list.name + (down ? " down" : " up")};
+    return {ListRowLine(list, down ? row - 1 : row + 1), "key " + list.name + (down ? " down" : " up")};
 }
 
 std::string Or(const std::string& text, const std::string& otherwise)
@@ -591,7 +573,7 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
         std::vector<std::string> lines = place.lines;
         std::set<size_t> observe;
         for (size_t row = 0; row < count; ++row) {
-            lines.push_back(RowLine(list, row));
+            lines.push_back(ListRowLine(list, row));
             observe.insert(lines.size() - 1);
         }
         std::map<size_t, size_t> byKey; // the row reached by key → the index of its view
@@ -637,7 +619,7 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
             const bool above = !place.confirm.empty() && place.confirm.front().rfind("click ", 0) == 0;
             for (size_t row : chosen) {
                 std::vector<std::string> clicked = place.lines;
-                clicked.push_back(RowLine(list, row));
+                clicked.push_back(ListRowLine(list, row));
                 clicked.insert(clicked.end(), confirm.begin(), confirm.end());
                 // The look after the line that closes the list's dialog.
                 const size_t closed = clicked.size() - place.confirm.size();
@@ -702,7 +684,7 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
             // An edit of the row chosen by click and by key.
             if (!target.edit.empty() && count >= 2) {
                 std::vector<std::string> clicked = place.lines;
-                clicked.push_back(RowLine(list, row));
+                clicked.push_back(ListRowLine(list, row));
                 clicked.insert(clicked.end(), target.edit.begin(), target.edit.end());
                 clicked.insert(clicked.end(), confirm.begin(), confirm.end());
                 std::vector<std::string> keyed = place.lines;
@@ -732,11 +714,11 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
             std::set<size_t> after;
             for (const std::string& each : target.removes) {
                 std::vector<std::string> deleting = place.lines;
-                deleting.push_back(RowLine(list, row));
+                deleting.push_back(ListRowLine(list, row));
                 deleting.push_back(each);
                 after = {deleting.size() - 1};
                 for (size_t other = 0; other + 1 < count; ++other) {
-                    deleting.push_back(RowLine(list, other));
+                    deleting.push_back(ListRowLine(list, other));
                     after.insert(deleting.size() - 1);
                 }
                 deleting.insert(deleting.end(), confirm.begin(), confirm.end());
@@ -811,7 +793,7 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
                     ReachAgain(place), afterViews.empty() ? std::vector<ShownControl>() : afterViews.front());
                 std::set<size_t> looked;
                 for (size_t other = 0; other + 1 < count; ++other) {
-                    again.push_back(RowLine(list, other));
+                    again.push_back(ListRowLine(list, other));
                     looked.insert(again.size() - 1);
                 }
                 const RowsRun reopened = runner.Run(document, removed.outcome.text, again, looked);
@@ -954,7 +936,7 @@ TEST_P(ExplorerRows, EveryRowDeletedChosenByKeysAndOpened)
                 observe.clear();
                 filledAt.clear();
                 std::vector<std::string> again = place.lines;
-                again.push_back(RowLine(list, count - 1));
+                again.push_back(ListRowLine(list, count - 1));
                 again.push_back(remove);
                 if (filledByAdd < cellDialogs.size())
                     fill(again, filledByAdd, add);

@@ -121,6 +121,24 @@ bool Chooses(const std::string& line)
     return line.rfind("select ", 0) == 0 || line.rfind("check ", 0) == 0;
 }
 
+bool IsList(const platform::testing::ExploredControl& control)
+{
+    using platform::testing::ControlKind;
+    return control.kind == ControlKind::ListView || control.kind == ControlKind::ListBox ||
+           control.kind == ControlKind::Grid || control.kind == ControlKind::CheckListBox;
+}
+
+size_t RowCount(const platform::testing::ExploredControl& list)
+{
+    return list.kind == platform::testing::ControlKind::Grid ? static_cast<size_t>(std::max(0L, list.rows - 1))
+                                                             : list.entries.size();
+}
+
+std::string ListRowLine(const platform::testing::ExploredControl& list, size_t row)
+{
+    return "row " + list.name + " " + std::to_string(list.kind == platform::testing::ControlKind::Grid ? row + 1 : row);
+}
+
 std::set<std::pair<int, std::string>> KindBoxes(const std::vector<platform::testing::ExploreOptions::Choice>& choices,
                                                 const std::vector<platform::testing::ExploreOptions::Choice>& kinds,
                                                 const std::vector<platform::testing::Exploration>& walks)

@@ -268,6 +268,13 @@ std::string ControlOfLine(const std::string& line);
 // Whether a script line chooses an entry or ticks a box.
 bool Chooses(const std::string& line);
 
+// Whether a control is a list whose rows a line chooses; how many rows it
+// shows, and the line that chooses one (a list's rows count from 0, a
+// grid's from 1).
+bool IsList(const platform::testing::ExploredControl& control);
+size_t RowCount(const platform::testing::ExploredControl& list);
+std::string ListRowLine(const platform::testing::ExploredControl& list, size_t row);
+
 // The kind boxes, as (dialog, control): those whose entries lead to places
 // of their own (`choices`, `kinds`), and those a walk chose on the way to a
 // place.

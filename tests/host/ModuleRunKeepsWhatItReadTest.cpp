@@ -543,16 +543,7 @@ TEST_P(ModuleRunKeepsWhatItRead, SavesWhatWasReadPlusTheNetChangeOnRichDocuments
 
 std::string CaseName(const testing::TestParamInfo<RunCase>& info)
 {
-    std::string name;
-    bool upper = true;
-    for (const char* at = info.param.name; *at; ++at) {
-        if (std::isalnum(static_cast<unsigned char>(*at))) {
-            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*at))) : *at;
-            upper = false;
-        } else {
-            upper = true;
-        }
-    }
+    std::string name = TestNameOf(info.param.name);
     const std::string document = info.param.document;
     for (const char ch : document.substr(0, document.find('.'))) {
         if (std::isalnum(static_cast<unsigned char>(ch)))

@@ -184,17 +184,7 @@ TEST_P(ChoiceChosenBack, GivesBackWhatLeavingItTookAsStored)
 
 std::string CaseName(const testing::TestParamInfo<OpeningCase>& info)
 {
-    std::string name;
-    bool upper = true;
-    for (const char* at = info.param.name; *at; ++at) {
-        if (std::isalnum(static_cast<unsigned char>(*at))) {
-            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*at))) : *at;
-            upper = false;
-        } else {
-            upper = true;
-        }
-    }
-    return name;
+    return TestNameOf(info.param.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, CancelledOpening, testing::ValuesIn(OpeningCases()), CaseName);
