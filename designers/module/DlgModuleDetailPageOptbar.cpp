@@ -1,5 +1,7 @@
 #include "designers/module/DlgModuleDetailPageOptbar.h"
 
+#include <algorithm>
+
 #include "designers/module/DetailListEdits.h"
 #include "designers/module/OperatorRules.h"
 #include "designers/module/ResetRecords.h"
@@ -50,28 +52,12 @@ const DialogTemplateRegistration kRegistration(kTemplate);
 // that `now` (the operations the list offers) lacks.
 CString WithoutGoneOperations(const DevicesForm::CPageList& read, const std::vector<FixedOperation>& now)
 {
-    const auto offers = [](const std::vector<FixedOperation>& operations, const CString& id) {
-        for (const FixedOperation& op : operations) {
-            if (op.id == id)
-                return true;
-        }
-        return false;
-    };
-    const std::vector<FixedOperation> offered = FixedOperationsOf(read);
-    CStringArray ids;
-    SplitString(read.m_strFixOperatorIds, L" ", ids);
-    CString kept;
-    bool dropped = false;
-    for (int index = 0; index < ids.GetSize(); ++index) {
-        const CString& id = ids.GetAt(index);
-        if (!id.IsEmpty() && offers(offered, id) && !offers(now, id)) {
-            dropped = true;
-            continue;
-        }
-        if (!id.IsEmpty())
-            kept += kept.IsEmpty() ? id : L" " + id;
+    DevicesForm::CPageList kept = read;
+    for (const FixedOperation& op : FixedOperationsOf(read)) {
+        if (std::none_of(now.begin(), now.end(), [&](const FixedOperation& each) { return each.id == op.id; }))
+            RemoveFromFixedOperators(kept, op.id);
     }
-    return dropped ? kept : read.m_strFixOperatorIds;
+    return kept.m_strFixOperatorIds;
 }
 
 } // namespace

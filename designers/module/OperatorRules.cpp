@@ -57,6 +57,28 @@ CString WithoutOperation(const CString& list, const CString& id)
     return kept;
 }
 
+void RemoveFromFixedOperators(CPageList& page, const CString& id)
+{
+    if (id.IsEmpty())
+        return;
+    CStringArray pieces;
+    SplitString(page.m_strFixOperatorIds, L" ", pieces);
+    CString kept;
+    bool named = false;
+    for (int at = 0; at < pieces.GetSize(); ++at) {
+        const CString& piece = pieces.GetAt(at);
+        if (piece == id)
+            named = true;
+        if (piece == id || piece.IsEmpty())
+            continue;
+        if (!kept.IsEmpty())
+            kept += L" ";
+        kept += piece;
+    }
+    if (named)
+        page.m_strFixOperatorIds = kept;
+}
+
 CPageList* RightsPageOf(CDevicesForm& form, int detailIndex)
 {
     if (detailIndex < 0)
@@ -392,27 +414,6 @@ namespace {
 
 // Takes `id` out of the operators the mixed row style shows in the row; a
 // text that does not name it stays as written.
-void RemoveFromFixedOperators(CPageList& page, const CString& id)
-{
-    if (id.IsEmpty())
-        return;
-    CStringArray pieces;
-    SplitString(page.m_strFixOperatorIds, L" ", pieces);
-    CString kept;
-    bool named = false;
-    for (int at = 0; at < pieces.GetSize(); ++at) {
-        const CString& piece = pieces.GetAt(at);
-        if (piece == id)
-            named = true;
-        if (piece == id || piece.IsEmpty())
-            continue;
-        if (!kept.IsEmpty())
-            kept += L" ";
-        kept += piece;
-    }
-    if (named)
-        page.m_strFixOperatorIds = kept;
-}
 
 } // namespace
 

@@ -23,6 +23,9 @@ CString NewCustomOperatorId();
 std::vector<CString> OperationIds(const CString& list);
 // The list without every piece equal to `id` (the others keep their order).
 CString WithoutOperation(const CString& list, const CString& id);
+// The page's fixed operator ids (blank separated) without `id`; left as
+// they are where `id` is not among them.
+void RemoveFromFixedOperators(DevicesForm::CPageList& page, const CString& id);
 
 // The list page whose rights the operators of a page are checked against:
 // the main table's desktop list page (detail index -1) or that of the
