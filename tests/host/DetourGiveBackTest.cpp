@@ -302,6 +302,15 @@ const std::vector<DetourCase>& Cases()
          INSERT_URL("b.html") APPLY OPEN_MODE("弹出窗口") APPLY MODEL("主从模型") AFTER_SAVE(1, "自定义页面")
          MODEL("单表模型") APPLY OPEN_MODE("当前窗口"),
          AFTER_SAVE(1, "自定义页面") INSERT_URL("b.html"), {">b\\.html</ov:CustomUrl>"}, {"a\\.html"}},
+        // An address stored beside the detail page is the custom page's:
+        // reached through the list page, the custom page shows it as it
+        // does chosen straight away.
+        {"custom page reached on the way gives back the address stored beside another page",
+         host::DesignerKind::Module, "qvm_customers.xml", AFTER_SAVE(1, "列表页面") APPLY AFTER_SAVE(1, "自定义页面"),
+         AFTER_SAVE(1, "自定义页面"), {"DestUrl=\"Custom\"[^>]*>[^$]*>x\\.html</ov:CustomUrl>"}, {}, {
+             {"<ov:Item Style=\"Insert\"/>",
+              "<ov:Item Style=\"Insert\" UseDefaultConfig=\"false\" DestUrl=\"Detail\" UseRetUrlFirst=\"false\">"
+              "<ov:CustomUrl NeedParse=\"false\" SQLInject=\"true\">x.html</ov:CustomUrl></ov:Item>"}}},
         {"operator key records are each operator's own", host::DesignerKind::Module, "qvm_customers.xml",
          LIST_OPERATOR(1, "    select 2229 1\n") APPLY LIST_OPERATOR(2, "    check 2011 1\n    select 2229 1\n") APPLY
          LIST_OPERATOR(1, "    select 2229 0\n    expect 2011 0\n"),
