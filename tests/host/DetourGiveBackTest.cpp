@@ -491,6 +491,13 @@ const std::vector<DetourCase>& Cases()
          FIELD_ROW(1) "tab 2006 2\nclick 2151:5008\n  dialog 2008\n  click 3199\n  dialog 2040\n"
          "  cell 9178 1 2 订单号\n  cell 9178 1 2 客户\n  click IDOK\n  click IDOK\n",
          "", {"DecoderNickName=\"id\" DataNickName=\"customer_id\""}, {}, {}, nullptr, true},
+        {"related field stored without an entry of the list is chosen back in a later opening",
+         host::DesignerKind::TableMetadata, "qvd_orders.xml",
+         FIELD_ROW(1) "tab 2006 2\nclick 2151:5008\n  dialog 2008\n  click 3199\n  dialog 2040\n"
+         "  cell 9178 1 2 订单号\n  click IDOK\n  click IDOK\n" APPLY FIELD_ROW(1)
+         "tab 2006 2\nclick 2151:5008\n  dialog 2008\n  click 3199\n  dialog 2040\n"
+         "  cell 9178 1 2 客户\n  click IDOK\n  click IDOK\n",
+         "", {"DecoderNickName=\"id\" DataNickName=\"customer_id\""}},
         {"easy search data right field stored without an entry is chosen back in a later opening",
          host::DesignerKind::EasySearch, "qves_customers.xml",
          EASY_DATA_RIGHT("客户编号") EASY_DATA_RIGHT("ghost"), "", {"OwnerDataRight NickName=\"ghost\""}, {},
