@@ -57,16 +57,18 @@
 //   changed, a row added elsewhere, completed, set back
 //                in the host's picker, another metadata chosen; at another
 //                place a row added ("+", or a row of the picker that button
-//                opens), the dialog completed as a person completes what it
-//                asks for (each empty list cell of its grids given the first
-//                entry no other row of its column shows, its OK, again
-//                while the OK refuses with a box: the parameters the
-//                metadata chosen reset), the first metadata chosen back, the
-//                place reached again and completed alike, OK: the save is
-//                that of the row added and completed alone (what the records
-//                of the objects there before give back is each one's own; a
-//                row added while the other metadata was chosen is a new
-//                object).
+//                opens; also after a row of its list deleted), the dialog
+//                completed as a person completes what it asks for (each
+//                empty list cell of its grids given the first entry no
+//                other row of its column shows, its OK, again while the OK
+//                refuses with a box: the parameters the metadata chosen
+//                reset), the first metadata chosen back, the place reached
+//                again and completed alike, OK: the save is that of the row
+//                added and completed alone (what the records of the objects
+//                there before give back is each one's own; a row added while
+//                the other metadata was chosen is a new object). Played for each metadata choice, and on the
+//                documents with two detail tables on one metadata document
+//                for each of their pickers besides.
 //
 // A box a line shows is answered as one who meant the line answers it (yes,
 // else OK). A line of the shape up to the set back (or, for a cancelled
@@ -83,8 +85,8 @@
 // The rows deleted, the metadata chosen twice and the own objects added back follow, within as many runs again:
 // one list's row for each choice (three for a metadata), and one row deleted and one real edit between the metadata
 // chosen twice.
-// The rows added elsewhere follow, within half as many runs again: three places for each metadata whose dialog the
-// choice leaves asking, the nearest first.
+// The rows added elsewhere follow, within half as many runs again: four rows added (each also after a row of its list
+// deleted) for each metadata, at the places whose dialog the choice leaves asking, the nearest first.
 // The findings are listed in ExplorerFindings.txt, in the sections "cancelled_KIND"; LOOMER_EXPLORE_ONLY keeps the
 // controls and documents it names.
 
@@ -749,6 +751,30 @@ std::vector<Addition> AdditionsOf(const Exploration& walk)
                 addition.picker = list->name;
                 addition.rows = others;
                 addition.confirm = opened->confirm.front();
+            }
+            // The same after a row of the button's list deleted: the "-"
+            // beside the button (after it in the dialog's window order,
+            // before another "+"), and the list after them.
+            const auto own = std::find_if(place.controls.begin(), place.controls.end(),
+                                          [&](const ExploredControl& each) { return each.name == button.name; });
+            const auto minus = std::find_if(own, place.controls.end(), [](const ExploredControl& each) {
+                return each.kind == ControlKind::Button && each.visible && each.text == L"-";
+            });
+            const auto list = std::find_if(minus, place.controls.end(), [](const ExploredControl& each) {
+                return IsList(each) && each.visible && each.enabled && RowCount(each) > 0;
+            });
+            if (list != place.controls.end() && std::none_of(own + 1, minus, [](const ExploredControl& each) {
+                    return each.kind == ControlKind::Button && each.text == L"+";
+                })) {
+                const size_t rows =
+                    list->kind == ControlKind::Grid ? std::min<size_t>(RowCount(*list), 3) : RowCount(*list);
+                const size_t row = Hash(place.key + " | " + minus->name) % rows;
+                Addition removing = addition;
+                removing.adding = Plus({ListRowLine(*list, row), "click " + minus->name}, addition.adding);
+                removing.what = "row " + std::to_string(row) + " of " + list->name + " deleted, " + addition.what;
+                additions.push_back(std::move(addition));
+                additions.push_back(std::move(removing));
+                continue;
             }
             additions.push_back(std::move(addition));
         }
@@ -1643,30 +1669,59 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
                                  const std::string& shape, bool refused) {
         return judge(findingKey, document, what, base, played, judged, shape, {}, {}, refused);
     };
-    std::map<size_t, std::vector<Addition>> additions;
+    // The metadata choices; and the pickers of the documents with two
+    // detail tables on one metadata document, each on its own, so that what
+    // a record of one table holds is seen to reach that table and not its
+    // twin.
+    struct Pick {
+        size_t document;
+        const ExploredPlace* place;
+        const ExploredControl* control;
+        ControlChange change;
+    };
+    std::vector<Pick> picks;
     for (const Choice& choice : detours) {
+        if (!choice.row && choice.place->dialogs.back() == 30001 && !RefusedBeforeTheSave(chosenAlone(choice)))
+            picks.push_back({choice.document, choice.place, choice.control, choice.change});
+    }
+    std::set<std::string> twins;
+    for (const Document& each : TwinDetailSample(plan.kind))
+        twins.insert(each.name);
+    for (size_t i = 0; i < documents.size(); ++i) {
+        for (const ExploredPlace& place : walks[i].places) {
+            if (!twins.count(documents[i].name) || place.dialogs.back() != 30001 || Adds(place) || place.chosen)
+                continue;
+            for (const ExploredControl& control : place.controls) {
+                const std::optional<ControlChange> change = ShapeChange(control, true);
+                if (change && Resets(kindBoxes, place, control) && kept(place.key + " | " + control.name, i) &&
+                    std::none_of(picks.begin(), picks.end(),
+                                 [&](const Pick& each) { return each.document == i && each.place->key == place.key; }))
+                    picks.push_back({i, &place, &control, *change});
+            }
+        }
+    }
+    std::map<size_t, std::vector<Addition>> additions;
+    for (const Pick& pick : picks) {
         if (runner.runs >= addedBudget)
             break;
-        const ExploredPlace& place = *choice.place;
-        if (choice.row || place.dialogs.back() != 30001 || RefusedBeforeTheSave(chosenAlone(choice)))
-            continue;
-        if (!additions.count(choice.document))
-            additions[choice.document] = AdditionsOf(walks[choice.document]);
+        const ExploredPlace& place = *pick.place;
+        if (!additions.count(pick.document))
+            additions[pick.document] = AdditionsOf(walks[pick.document]);
         std::vector<const Addition*> near;
-        for (const Addition& each : additions[choice.document]) {
+        for (const Addition& each : additions[pick.document]) {
             if (each.at->dialogKey != place.dialogKey)
                 near.push_back(&each);
         }
         std::stable_sort(near.begin(), near.end(), [&](const Addition* a, const Addition* b) {
             return SharedLines(a->at->lines, place.lines) > SharedLines(b->at->lines, place.lines);
         });
-        const std::string where = ControlPlace(place, choice.control->name);
+        const std::string where = ControlPlace(place, pick.control->name);
         size_t played = 0;
-        for (size_t k = 0; k < near.size() && played < wide * 3 && runner.runs < addedBudget; ++k) {
+        for (size_t k = 0; k < near.size() && played < wide * 4 && runner.runs < addedBudget; ++k) {
             const std::string findingKey =
-                key(where, choice.control->name, "changed, a row added elsewhere, completed, set back");
-            if (PlayRowAddedAndCompleted(plan, runner, documents[choice.document], place, *choice.control,
-                                         choice.change, *near[k], findingKey, judgeAdded, report.unplayed))
+                key(where, pick.control->name, "changed, a row added elsewhere, completed, set back");
+            if (PlayRowAddedAndCompleted(plan, runner, documents[pick.document], place, *pick.control, pick.change,
+                                         *near[k], findingKey, judgeAdded, report.unplayed))
                 ++played;
         }
         addedPlayed += played;
@@ -1841,7 +1896,8 @@ TEST(ExplorerCancelledLines, AnEmptyListCellIsGivenTheFirstEntryNoOtherRowOfItsC
 
 // A row added through the host's picker picks another document than the
 // one the picker showed and the two the choice shows and picks; a plain
-// "+" adds its row by its click alone.
+// "+" adds its row by its click alone. Each is played also after a row of
+// its own list deleted: the "-" beside the "+", the list after them.
 TEST(ExplorerCancelledLines, ARowAddedThroughThePickerPicksAnotherDocumentThanTheChoiceS)
 {
     const auto button = [](const std::string& name, const wchar_t* caption) {
@@ -1857,7 +1913,18 @@ TEST(ExplorerCancelledLines, ARowAddedThroughThePickerPicksAnotherDocumentThanTh
     details.lines = {"click 2129:2012", "dialog 2132"};
     details.key = "2128 > click 2129:2012 > 2132";
     details.dialogs = {2128, 2132};
-    details.controls = {button("2007", L"+"), button("2008", L"+"), button("2009", L"↑")};
+    ExploredControl tables;
+    tables.name = "2005";
+    tables.kind = ControlKind::ListView;
+    tables.enabled = tables.visible = true;
+    tables.entries = {L"订单明细"};
+    ExploredControl keys;
+    keys.name = "9179";
+    keys.kind = ControlKind::Grid;
+    keys.enabled = keys.visible = true;
+    keys.rows = 3;
+    details.controls = {button("2007", L"+"), button("2173", L"-"), button("2009", L"↑"),    tables,
+                        button("2008", L"+"), button("2174", L"-"), button("IDOK", L"确定"), keys};
     ExploredPlace picker;
     picker.lines = {"click 2129:2012", "dialog 2132", "click 2007", "dialog 30001"};
     picker.key = "2128 > click 2129:2012 > 2132 > click 2007 > 30001";
@@ -1874,9 +1941,19 @@ TEST(ExplorerCancelledLines, ARowAddedThroughThePickerPicksAnotherDocumentThanTh
     walk.places = {details, picker};
 
     const std::vector<Addition> additions = AdditionsOf(walk);
-    ASSERT_EQ(additions.size(), 2U);
+    ASSERT_EQ(additions.size(), 4U);
     std::string picked;
-    EXPECT_EQ(additions[1].Lines({L"orders", L"staff"}, picked), (std::vector<std::string>{"click 2008"}));
+    EXPECT_EQ(additions[2].Lines({L"orders", L"staff"}, picked), (std::vector<std::string>{"click 2008"}));
+    const std::optional<std::vector<std::string>> key = additions[3].Lines({}, picked);
+    ASSERT_TRUE(key);
+    ASSERT_EQ(key->size(), 3U);
+    EXPECT_EQ((std::vector<std::string>(key->begin() + 1, key->end())),
+              (std::vector<std::string>{"click 2174", "click 2008"}));
+    EXPECT_EQ(key->front().rfind("row 9179 ", 0), 0U) << key->front();
+    const std::optional<std::vector<std::string>> other = additions[1].Lines({L"orders", L"staff"}, picked);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(*other, (std::vector<std::string>{"row 2005 0", "click 2173", "click 2007", "dialog 30001",
+                                                "row 1001 \"lines\"", "click IDOK"}));
     const std::optional<std::vector<std::string>> table = additions[0].Lines({L"orders", L"staff"}, picked);
     ASSERT_TRUE(table);
     EXPECT_EQ(*table, (std::vector<std::string>{"click 2007", "dialog 30001", "row 1001 \"lines\"", "click IDOK"}));
