@@ -1693,7 +1693,8 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
                 continue;
             for (const ExploredControl& control : place.controls) {
                 const std::optional<ControlChange> change = ShapeChange(control, true);
-                if (change && Resets(kindBoxes, place, control) && kept(place.key + " | " + control.name, i) &&
+                if (change && Resets(kindBoxes, place, control) &&
+                    kept(ControlPlace(place, control.name) + " | " + control.name, i) &&
                     std::none_of(picks.begin(), picks.end(),
                                  [&](const Pick& each) { return each.document == i && each.place->key == place.key; }))
                     picks.push_back({i, &place, &control, *change});
