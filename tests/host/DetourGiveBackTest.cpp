@@ -269,6 +269,17 @@ void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
     }
 
 // The easy search's steps.
+// The business table's first default value, its field chosen.
+#define PROCESS_DEFAULT_VALUE(field)                                                                                   \
+    "tab 2196 0\nclick 2141:2012\n  dialog 2146\n  click 9177 1 3\n    dialog 2147\n    select 2000 " field "\n"       \
+    "    click IDOK\n  click IDOK\n"
+// Its default values as a second one naming the same field.
+#define REMARK_DEFAULT_TWICE                                                                                           \
+    {                                                                                                                  \
+        "<ov:DefaultValue NeedParse=\"true\" SQLInject=\"true\" NickName=\"remark\">${user}</ov:DefaultValue>",        \
+            "<ov:DefaultValue NeedParse=\"true\" SQLInject=\"true\" NickName=\"remark\">${user}</ov:DefaultValue>"     \
+            "<ov:DefaultValue NeedParse=\"false\" SQLInject=\"true\" NickName=\"remark\">x</ov:DefaultValue>"          \
+    }
 #define EASY_METADATA(row) "click 2035/2125\n" PICK(row)
 #define EASY_FILTER(text) "click 2035/5004\n  dialog 2167\n  text 2128 " text "\n  click IDOK\n"
 #define EASY_DATA_RIGHT(field)                                                                                         \
@@ -502,6 +513,9 @@ const std::vector<DetourCase>& Cases()
          host::DesignerKind::EasySearch, "qves_customers.xml",
          EASY_DATA_RIGHT("客户编号") EASY_DATA_RIGHT("ghost"), "", {"OwnerDataRight NickName=\"ghost\""}, {},
          {{"<ov:EmptyDataRight AllowAll=\"true\"/>", "<ov:OwnerDataRight NickName=\"ghost\"/>"}}, nullptr, true},
+        {"process default value stored twice is chosen back in a later opening", host::DesignerKind::WfProcess,
+         "qvwe_order_approval.xml",
+         PROCESS_DEFAULT_VALUE("订单号") APPLY PROCESS_DEFAULT_VALUE("备注"), "", {}, {}, {REMARK_DEFAULT_TWICE}},
         {"detail title typed on the way stays", host::DesignerKind::Module, "qvm_orders.xml",
          DETAIL_METADATA("qvd_customers  客户") DETAIL_TITLE("明细1") DETAIL_METADATA("qvd_order_lines  订单明细"),
          DETAIL_TITLE("明细1"), {"<ov:Content>明细1</ov:Content>"}, {}, {}, nullptr, true},

@@ -54,6 +54,21 @@
 //                name, the place reached on the row added, OK: the save is
 //                that of the row deleted and added back alone (nothing of
 //                the old object's choice reaches the new one).
+//   changed, a row added elsewhere, completed, set back
+//                in the host's picker, another metadata chosen; at another
+//                place a row added ("+", or a row of the picker that button
+//                opens; also after a row of its list deleted), the dialog
+//                completed as a person completes what it asks for (each
+//                empty list cell of its grids given the first entry no
+//                other row of its column shows, its OK, again while the OK
+//                refuses with a box: the parameters the metadata chosen
+//                reset), the first metadata chosen back, the place reached
+//                again and completed alike, OK: the save is that of the row
+//                added and completed alone (what the records of the objects
+//                there before give back is each one's own; a row added while
+//                the other metadata was chosen is a new object). Played for each metadata choice, and on the
+//                documents with two detail tables on one metadata document
+//                for each of their pickers besides.
 //
 // A box a line shows is answered as one who meant the line answers it (yes,
 // else OK). A line of the shape up to the set back (or, for a cancelled
@@ -70,6 +85,8 @@
 // The rows deleted, the metadata chosen twice and the own objects added back follow, within as many runs again:
 // one list's row for each choice (three for a metadata), and one row deleted and one real edit between the metadata
 // chosen twice.
+// The rows added elsewhere follow, within half as many runs again: four rows added (each also after a row of its list
+// deleted) for each metadata, at the places whose dialog the choice leaves asking, the nearest first.
 // The findings are listed in ExplorerFindings.txt, in the sections "cancelled_KIND"; LOOMER_EXPLORE_ONLY keeps the
 // controls and documents it names.
 
@@ -79,6 +96,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cwctype>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -650,6 +668,302 @@ struct Runner {
         return played[key] = std::move(run);
     }
 };
+
+// ---- A row added elsewhere, the dialog completed
+
+// A button that adds a row to a list at once or through the host's picker
+// ("+", "增加", "新增", "添加").
+bool AddsARow(const ExploredControl& button)
+{
+    const std::wstring& text = button.text;
+    return button.kind == ControlKind::Button && button.visible && button.enabled &&
+           (text == L"+" || text.rfind(L"增加", 0) == 0 || text.rfind(L"新增", 0) == 0 || text.rfind(L"添加", 0) == 0);
+}
+
+// A row added at a place: the button's click and, where it opens the host's
+// picker, a row of the picker chosen (by a fixed choice, another than the
+// one it shows) and confirmed.
+struct Addition {
+    const ExploredPlace* at = nullptr;
+    std::vector<std::string> adding;
+    std::string what;
+    // Where the button opens the picker: its list, the rows it offers
+    // besides the one it shows (in a fixed order), and its OK.
+    std::string picker;
+    std::vector<std::wstring> rows;
+    std::string confirm;
+
+    // The lines that add the row: a row of the picker other than those
+    // named in `besides` (the metadata a choice shows and picks).
+    std::optional<std::vector<std::string>> Lines(const std::vector<std::wstring>& besides, std::string& picked) const
+    {
+        if (picker.empty())
+            return adding;
+        for (const std::wstring& row : rows) {
+            if (std::find(besides.begin(), besides.end(), row) != besides.end())
+                continue;
+            picked = " (" + WideToUtf8Text(row) + ")";
+            return Plus(adding, {"row " + picker + " " + Quoted(row), confirm});
+        }
+        return std::nullopt;
+    }
+};
+
+// The rows a person can add at the places of a walk, each button of a
+// dialog once. A button that opens another dialog than the picker (one that
+// asks what to add) is left out.
+std::vector<Addition> AdditionsOf(const Exploration& walk)
+{
+    std::vector<Addition> additions;
+    std::set<std::pair<int, std::string>> buttons;
+    for (const ExploredPlace& place : walk.places) {
+        if (Adds(place) || place.chosen || place.dialogs.back() == 30001)
+            continue;
+        for (const ExploredControl& button : place.controls) {
+            if (!AddsARow(button) || !buttons.insert({place.dialogs.back(), button.name}).second)
+                continue;
+            const std::string click = "click " + button.name;
+            Addition addition{&place, {click}, "a row added by " + button.name};
+            const auto opened = std::find_if(walk.places.begin(), walk.places.end(), [&](const ExploredPlace& each) {
+                return each.lines.size() == place.lines.size() + 2 && StartsWith(each.lines, place.lines) &&
+                       each.lines[place.lines.size()] == click;
+            });
+            if (opened != walk.places.end()) {
+                if (opened->dialogs.back() != 30001 || opened->confirm.empty())
+                    continue;
+                const auto list =
+                    std::find_if(opened->controls.begin(), opened->controls.end(), [](const ExploredControl& each) {
+                        return each.kind == ControlKind::ListBox && each.enabled && each.visible &&
+                               !each.entries.empty();
+                    });
+                if (list == opened->controls.end())
+                    continue;
+                std::vector<std::wstring> others;
+                for (size_t entry = 0; entry < list->entries.size(); ++entry) {
+                    if (static_cast<int>(entry) != list->current)
+                        others.push_back(list->entries[entry]);
+                }
+                if (others.empty())
+                    continue;
+                std::rotate(others.begin(), others.begin() + Hash(place.key + " | " + click) % others.size(),
+                            others.end());
+                addition.adding.push_back(opened->lines.back());
+                addition.picker = list->name;
+                addition.rows = others;
+                addition.confirm = opened->confirm.front();
+            }
+            // The same after a row of the button's list deleted: the "-"
+            // beside the button (after it in the dialog's window order,
+            // before another "+"), and the list after them.
+            const auto own = std::find_if(place.controls.begin(), place.controls.end(),
+                                          [&](const ExploredControl& each) { return each.name == button.name; });
+            const auto minus = std::find_if(own, place.controls.end(), [](const ExploredControl& each) {
+                return each.kind == ControlKind::Button && each.visible && each.text == L"-";
+            });
+            const auto list = std::find_if(minus, place.controls.end(), [](const ExploredControl& each) {
+                return IsList(each) && each.visible && each.enabled && RowCount(each) > 0;
+            });
+            if (list != place.controls.end() && std::none_of(own + 1, minus, [](const ExploredControl& each) {
+                    return each.kind == ControlKind::Button && each.text == L"+";
+                })) {
+                const size_t rows =
+                    list->kind == ControlKind::Grid ? std::min<size_t>(RowCount(*list), 3) : RowCount(*list);
+                const size_t row = Hash(place.key + " | " + minus->name) % rows;
+                Addition removing = addition;
+                removing.adding = Plus({ListRowLine(*list, row), "click " + minus->name}, addition.adding);
+                removing.what = "row " + std::to_string(row) + " of " + list->name + " deleted, " + addition.what;
+                additions.push_back(std::move(addition));
+                additions.push_back(std::move(removing));
+                continue;
+            }
+            additions.push_back(std::move(addition));
+        }
+    }
+    return additions;
+}
+
+// The lines that fill what a dialog shows empty: each list cell of its
+// grids without a text given the first entry that no other row of its
+// column shows (the first entry where each is shown), as a person completes
+// a row the dialog asks for.
+std::vector<std::string> FillLines(const std::vector<ExploredControl>& controls)
+{
+    std::vector<std::string> lines;
+    for (const ExploredControl& grid : controls) {
+        if (grid.kind != ControlKind::Grid || !grid.visible || !grid.enabled)
+            continue;
+        std::map<long, std::set<std::wstring>> shown; // by column
+        for (const platform::testing::GridCell& cell : grid.cells)
+            shown[cell.column].insert(cell.text);
+        for (const platform::testing::GridCell& cell : grid.cells) {
+            if (cell.kind != platform::testing::GridCell::List || !cell.text.empty())
+                continue;
+            std::wstring chosen;
+            for (const std::wstring& choice : cell.choices) {
+                if (!choice.empty() && (chosen.empty() || !shown[cell.column].count(choice))) {
+                    chosen = choice;
+                    if (!shown[cell.column].count(choice))
+                        break;
+                }
+            }
+            if (chosen.empty())
+                continue;
+            shown[cell.column].insert(chosen);
+            lines.push_back("cell " + grid.name + " " + std::to_string(cell.row) + " " + std::to_string(cell.column) +
+                            " " + platform::testing::ScriptValue(chosen));
+        }
+    }
+    return lines;
+}
+
+// The lines that complete the innermost dialog `lines` end in and confirm
+// it by `ok`: what it shows empty filled (FillLines), then its OK; where the
+// OK shows a box and the dialog stays open (showing what it asks for),
+// filled and confirmed again, four times at most. None where the dialog
+// still refuses, or where the lines stop short.
+std::optional<std::vector<std::string>> Completed(Runner& runner, const Document& document,
+                                                  std::vector<std::string> lines, const std::string& ok)
+{
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const AnsweredRun& looked = runner.Play(document, lines, true);
+        if (looked.controls.empty())
+            return std::nullopt;
+        const std::vector<ExploredControl> shown = looked.controls.begin()->second;
+        const std::vector<std::string> fills = FillLines(shown);
+        // The boxes answered on the way are kept with the lines, so that
+        // each run answers only the boxes of its own last lines.
+        lines = Plus(looked.lines, fills);
+        if (ok.rfind("click ", 0) == 0)
+            lines.push_back("focus " + ok.substr(6));
+        lines.push_back(ok);
+        const AnsweredRun& confirmed = runner.Play(document, lines, true);
+        if (confirmed.controls.empty())
+            return std::nullopt;
+        const std::vector<ExploredControl>& after = confirmed.controls.begin()->second;
+        const bool open =
+            after.size() == shown.size() &&
+            std::equal(after.begin(), after.end(), shown.begin(),
+                       [](const ExploredControl& a, const ExploredControl& b) { return a.name == b.name; });
+        lines = confirmed.lines;
+        if (!open) {
+            // A box after the last line is the designer's own OK's, which
+            // the lines do not reach.
+            while (!lines.empty() && lines.back().rfind("box ", 0) == 0)
+                lines.pop_back();
+            return lines;
+        }
+        // The first OK may show what the dialog asks for elsewhere (another
+        // table of its list); nothing to fill after that is a refusal.
+        if (fills.empty() && attempt > 0)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// How a shape played against a base is judged (the test's own judge):
+// the finding key, the document, what was done, the base and the run
+// played, the index from which a failing line is found, the shape, and with
+// `refused` a base the designer refuses played too.
+using Judge = std::function<bool(const std::string& findingKey, const Document& document, const std::string& what,
+                                 const AnsweredRun& base, const AnsweredRun& played, size_t judged,
+                                 const std::string& shape, bool refused)>;
+
+// A metadata chosen in the host's picker (at `place`, by `change`), a row
+// added at another place whose dialog the choice leaves asking for what it
+// reset (the parameters of keys named on the metadata left), that dialog
+// completed as a person completes it (FillLines) and confirmed, the first
+// metadata chosen back, the place of the row reached again and completed,
+// OK: the save is that of the row added and completed alone (the place
+// reached again and confirmed). A key of a table added while another
+// metadata is chosen is a new object, which nothing of the first metadata's
+// records gives a parameter; the records of the objects there before give
+// back each object's own.
+bool PlayRowAddedAndCompleted(const DesignerPlan& plan, Runner& runner, const Document& document,
+                              const ExploredPlace& place, const ExploredControl& control, const ControlChange& change,
+                              const Addition& addition, const std::string& findingKey, const Judge& judge,
+                              std::vector<std::string>& unplayed)
+{
+    const ExploredPlace& at = *addition.at;
+    const auto notPlayed = [&](const std::string& why) {
+        unplayed.push_back(findingKey + ": " + document.name + ": " + at.key + " | " + addition.what + ": " + why);
+        return false;
+    };
+    if (at.confirm.empty())
+        return notPlayed("a list of the designer's own dialog, which has no OK of its own to ask");
+    // Another document than the choice's two, where the row is picked.
+    std::vector<std::wstring> besides;
+    if (control.current >= 0 && static_cast<size_t>(control.current) < control.entries.size())
+        besides.push_back(control.entries[static_cast<size_t>(control.current)]);
+    const size_t picked = static_cast<size_t>(std::max(0L, RowNumber(change.change)));
+    if (picked < control.entries.size())
+        besides.push_back(control.entries[picked]);
+    std::string what;
+    const std::optional<std::vector<std::string>> adding = addition.Lines(besides, what);
+    if (!adding)
+        return notPlayed("the picker offers no other document");
+    // The addition's place reached, the row added (`add`), the dialog
+    // completed and its dialogs confirmed.
+    const auto reachAndComplete = [&](std::vector<std::string> lines,
+                                      bool add) -> std::optional<std::vector<std::string>> {
+        lines = Plus(lines, at.lines);
+        if (add)
+            lines = Plus(lines, *adding);
+        if (at.confirm.empty()) {
+            const AnsweredRun& looked = runner.Play(document, lines, true);
+            if (looked.controls.empty())
+                return std::nullopt;
+            return Plus(looked.lines, FillLines(looked.controls.begin()->second));
+        }
+        const std::optional<std::vector<std::string>> done = Completed(runner, document, lines, at.confirm.front());
+        if (!done)
+            return std::nullopt;
+        return Plus(*done, std::vector<std::string>(at.confirm.begin() + 1, at.confirm.end()));
+    };
+    const std::optional<std::vector<std::string>> alone =
+        reachAndComplete(Plus(place.lines, Confirm(plan.designer, place)), true);
+    const std::optional<std::vector<std::string>> aloneAgain =
+        alone ? reachAndComplete(*alone, false) : std::optional<std::vector<std::string>>();
+    std::vector<std::string> lines = Plus(place.lines, LinesOf(change.change));
+    lines = Plus(lines, Confirm(plan.designer, place));
+    // Only a dialog that the choice leaves asking (its OK, before anything
+    // is added, refused with a box and the dialog still open) is
+    // completed: what another dialog holds is the other shapes' edit.
+    {
+        const std::vector<std::string> reached = Plus(lines, at.lines);
+        const AnsweredRun& shown = runner.Play(document, reached, true);
+        const std::string ok = at.confirm.front();
+        std::vector<std::string> confirmed = reached;
+        if (ok.rfind("click ", 0) == 0)
+            confirmed.push_back("focus " + ok.substr(6));
+        confirmed.push_back(ok);
+        const AnsweredRun& after = runner.Play(document, confirmed, true);
+        if (shown.controls.empty() || after.controls.empty())
+            return notPlayed("the place is not reached once the choice was left");
+        const std::vector<ExploredControl>& before = shown.controls.begin()->second;
+        const std::vector<ExploredControl>& then = after.controls.begin()->second;
+        if (then.size() != before.size() ||
+            !std::equal(then.begin(), then.end(), before.begin(),
+                        [](const ExploredControl& a, const ExploredControl& b) { return a.name == b.name; }))
+            return notPlayed("its dialog asks for nothing once the choice was left");
+    }
+    const std::optional<std::vector<std::string>> left = reachAndComplete(lines, true);
+    if (!aloneAgain || !left)
+        return notPlayed("not completed");
+    lines = Plus(*left, ReachAgain(place));
+    lines.push_back("focus " + control.name);
+    // The value chosen back may have gone with the metadata: the set back
+    // is then not played.
+    const size_t judged = lines.size() + 1;
+    lines = Plus(lines, LinesOf(change.setBack));
+    lines = Plus(lines, Confirm(plan.designer, place));
+    what = change.what + ", " + at.key + " | " + addition.what + what + ", completed, set back";
+    // Completed again where it can be; else reached and confirmed as it
+    // shows, which the judge then finds stopped.
+    const std::optional<std::vector<std::string>> back = reachAndComplete(lines, false);
+    lines = back ? *back : Plus(Plus(lines, at.lines), at.confirm);
+    return judge(findingKey, document, what, runner.Play(document, *aloneAgain), runner.Play(document, lines), judged,
+                 "changed, a row added elsewhere, completed, set back", true);
+}
 
 class ExplorerCancelled : public testing::TestWithParam<Shard> {};
 
@@ -1345,6 +1659,75 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         }
     }
 
+    // ---- A row added elsewhere while a metadata is left, its dialog
+    // completed, the metadata chosen back: the rows nearest the choice's
+    // place first, within runs of their own.
+    const size_t addedBudget = ExploreAll() ? SIZE_MAX : runner.runs + plan.runs / 2;
+    size_t addedPlayed = 0;
+    const Judge judgeAdded = [&](const std::string& findingKey, const Document& document, const std::string& what,
+                                 const AnsweredRun& base, const AnsweredRun& played, size_t judged,
+                                 const std::string& shape, bool refused) {
+        return judge(findingKey, document, what, base, played, judged, shape, {}, {}, refused);
+    };
+    // The metadata choices; and the pickers of the documents with two
+    // detail tables on one metadata document, each on its own, so that what
+    // a record of one table holds is seen to reach that table and not its
+    // twin.
+    struct Pick {
+        size_t document;
+        const ExploredPlace* place;
+        const ExploredControl* control;
+        ControlChange change;
+    };
+    std::vector<Pick> picks;
+    for (const Choice& choice : detours) {
+        if (!choice.row && choice.place->dialogs.back() == 30001 && !RefusedBeforeTheSave(chosenAlone(choice)))
+            picks.push_back({choice.document, choice.place, choice.control, choice.change});
+    }
+    std::set<std::string> twins;
+    for (const Document& each : TwinDetailSample(plan.kind))
+        twins.insert(each.name);
+    for (size_t i = 0; i < documents.size(); ++i) {
+        for (const ExploredPlace& place : walks[i].places) {
+            if (!twins.count(documents[i].name) || place.dialogs.back() != 30001 || Adds(place) || place.chosen)
+                continue;
+            for (const ExploredControl& control : place.controls) {
+                const std::optional<ControlChange> change = ShapeChange(control, true);
+                if (change && Resets(kindBoxes, place, control) &&
+                    kept(ControlPlace(place, control.name) + " | " + control.name, i) &&
+                    std::none_of(picks.begin(), picks.end(),
+                                 [&](const Pick& each) { return each.document == i && each.place->key == place.key; }))
+                    picks.push_back({i, &place, &control, *change});
+            }
+        }
+    }
+    std::map<size_t, std::vector<Addition>> additions;
+    for (const Pick& pick : picks) {
+        if (runner.runs >= addedBudget)
+            break;
+        const ExploredPlace& place = *pick.place;
+        if (!additions.count(pick.document))
+            additions[pick.document] = AdditionsOf(walks[pick.document]);
+        std::vector<const Addition*> near;
+        for (const Addition& each : additions[pick.document]) {
+            if (each.at->dialogKey != place.dialogKey)
+                near.push_back(&each);
+        }
+        std::stable_sort(near.begin(), near.end(), [&](const Addition* a, const Addition* b) {
+            return SharedLines(a->at->lines, place.lines) > SharedLines(b->at->lines, place.lines);
+        });
+        const std::string where = ControlPlace(place, pick.control->name);
+        size_t played = 0;
+        for (size_t k = 0; k < near.size() && played < wide * 4 && runner.runs < addedBudget; ++k) {
+            const std::string findingKey =
+                key(where, pick.control->name, "changed, a row added elsewhere, completed, set back");
+            if (PlayRowAddedAndCompleted(plan, runner, documents[pick.document], place, *pick.control, pick.change,
+                                         *near[k], findingKey, judgeAdded, report.unplayed))
+                ++played;
+        }
+        addedPlayed += played;
+    }
+
     PrintShardSummary(ShardName(shard),
                       std::to_string(documents.size()) + " documents, " + std::to_string(choices.size()) +
                           " choices, " + std::to_string(cancelledPlayed) + " cancelled openings, " +
@@ -1352,7 +1735,8 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
                           " edits elsewhere, " + std::to_string(renamedPlayed) + " renames, " +
                           std::to_string(removedPlayed) + " rows deleted elsewhere, " + std::to_string(ownPlayed) +
                           " own objects deleted and added back, " + std::to_string(twicePlayed) +
-                          " metadata chosen twice, in " + std::to_string(runner.runs) + " runs",
+                          " metadata chosen twice, " + std::to_string(addedPlayed) +
+                          " rows added elsewhere and completed, in " + std::to_string(runner.runs) + " runs",
                       report, began, walked);
     CheckFindings(ShardName(shard), {}, report);
 }
@@ -1487,6 +1871,95 @@ TEST(ExplorerCancelledLines, ARowDeletedIsAddedBackUnderTheNameTheWalkShowed)
     const std::optional<Removal> other = RemovalAt(walk, walk.places[1], walk.places[1].controls[0], 1, text);
     ASSERT_TRUE(other);
     EXPECT_TRUE(other->addingBack.empty());
+}
+
+// A dialog is completed as a person completes what it asks for: each empty
+// list cell given the first entry no other row of its column shows (the
+// first entry where each is shown); texts, ticks and filled cells stay.
+TEST(ExplorerCancelledLines, AnEmptyListCellIsGivenTheFirstEntryNoOtherRowOfItsColumnShows)
+{
+    using platform::testing::GridCell;
+    ExploredControl grid;
+    grid.name = "9179";
+    grid.kind = ControlKind::Grid;
+    grid.enabled = grid.visible = true;
+    grid.rows = 4;
+    const std::vector<std::wstring> fields = {L"", L"订单号", L"客户", L"金额"};
+    grid.cells = {{1, 1, GridCell::List, L"订单号", fields, false}, {1, 2, GridCell::List, L"", fields, false},
+                  {2, 1, GridCell::List, L"", fields, false},       {2, 2, GridCell::List, L"", fields, false},
+                  {3, 1, GridCell::List, L"", {L"订单号"}, false},  {3, 3, GridCell::Text, L"", {}, false}};
+    ExploredControl hidden = grid;
+    hidden.name = "9180";
+    hidden.visible = false;
+    EXPECT_EQ(FillLines({grid, hidden}), (std::vector<std::string>{"cell 9179 1 2 订单号", "cell 9179 2 1 客户",
+                                                                   "cell 9179 2 2 客户", "cell 9179 3 1 订单号"}));
+}
+
+// A row added through the host's picker picks another document than the
+// one the picker showed and the two the choice shows and picks; a plain
+// "+" adds its row by its click alone. Each is played also after a row of
+// its own list deleted: the "-" beside the "+", the list after them.
+TEST(ExplorerCancelledLines, ARowAddedThroughThePickerPicksAnotherDocumentThanTheChoiceS)
+{
+    const auto button = [](const std::string& name, const wchar_t* caption) {
+        ExploredControl control;
+        control.name = name;
+        control.kind = ControlKind::Button;
+        control.text = caption;
+        control.enabled = control.visible = true;
+        return control;
+    };
+    Exploration walk;
+    ExploredPlace details;
+    details.lines = {"click 2129:2012", "dialog 2132"};
+    details.key = "2128 > click 2129:2012 > 2132";
+    details.dialogs = {2128, 2132};
+    ExploredControl tables;
+    tables.name = "2005";
+    tables.kind = ControlKind::ListView;
+    tables.enabled = tables.visible = true;
+    tables.entries = {L"订单明细"};
+    ExploredControl keys;
+    keys.name = "9179";
+    keys.kind = ControlKind::Grid;
+    keys.enabled = keys.visible = true;
+    keys.rows = 3;
+    details.controls = {button("2007", L"+"), button("2173", L"-"), button("2009", L"↑"),    tables,
+                        button("2008", L"+"), button("2174", L"-"), button("IDOK", L"确定"), keys};
+    ExploredPlace picker;
+    picker.lines = {"click 2129:2012", "dialog 2132", "click 2007", "dialog 30001"};
+    picker.key = "2128 > click 2129:2012 > 2132 > click 2007 > 30001";
+    picker.dialogs = {2128, 2132, 30001};
+    picker.openers = {L"+"};
+    picker.confirm = {"click IDOK", "click IDOK"};
+    ExploredControl list;
+    list.name = "1001";
+    list.kind = ControlKind::ListBox;
+    list.enabled = list.visible = true;
+    list.entries = {L"orders", L"staff", L"lines"};
+    list.current = 0;
+    picker.controls = {list};
+    walk.places = {details, picker};
+
+    const std::vector<Addition> additions = AdditionsOf(walk);
+    ASSERT_EQ(additions.size(), 4U);
+    std::string picked;
+    EXPECT_EQ(additions[2].Lines({L"orders", L"staff"}, picked), (std::vector<std::string>{"click 2008"}));
+    const std::optional<std::vector<std::string>> key = additions[3].Lines({}, picked);
+    ASSERT_TRUE(key);
+    ASSERT_EQ(key->size(), 3U);
+    EXPECT_EQ((std::vector<std::string>(key->begin() + 1, key->end())),
+              (std::vector<std::string>{"click 2174", "click 2008"}));
+    EXPECT_EQ(key->front().rfind("row 9179 ", 0), 0U) << key->front();
+    const std::optional<std::vector<std::string>> other = additions[1].Lines({L"orders", L"staff"}, picked);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(*other, (std::vector<std::string>{"row 2005 0", "click 2173", "click 2007", "dialog 30001",
+                                                "row 1001 \"lines\"", "click IDOK"}));
+    const std::optional<std::vector<std::string>> table = additions[0].Lines({L"orders", L"staff"}, picked);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(*table, (std::vector<std::string>{"click 2007", "dialog 30001", "row 1001 \"lines\"", "click IDOK"}));
+    EXPECT_EQ(picked, " (lines)");
+    EXPECT_FALSE(additions[0].Lines({L"lines", L"staff"}, picked));
 }
 
 INSTANTIATE_TEST_SUITE_P(Designers, ExplorerCancelled, testing::ValuesIn(ShardsOf(Plans(), "cancelled_")),
