@@ -335,6 +335,12 @@ const std::vector<DetourCase>& Cases()
          STATISTIC_ADDED("客户编号") APPLY MAIN_METADATA("qvd_customers  客户"),
          nullptr, {"DataRight NickName=\"city\"", ">\\{city\\}<", "<ov:StatField NickName=\"id\""},
          {"NickName=\"created\"/>"}},
+        // A statistic added on the way naming a field the metadata chosen
+        // back lacks goes with the metadata it was added on.
+        {"statistic added on another main metadata goes where the first lacks its field", host::DesignerKind::Module,
+         "qvm_orders.xml", MAIN_METADATA("qvd_customers  客户") STATISTIC_ADDED("客户编号")
+         MAIN_METADATA("qvd_orders  销售订单"), "", {"<ov:StatField NickName=\"amount\""}, {"NickName=\"id\""},
+         {}, nullptr, true},
         {"row rights name a field of the main metadata chosen now", host::DesignerKind::Module, "qvm_customers.xml",
          ROW_RIGHTS_SWITCHED(0) APPLY MAIN_METADATA("qvd_order_lines  订单明细") MOBILE_ROW_LAYOUT("{product}") APPLY
          ROW_RIGHTS_SWITCHED(1),
