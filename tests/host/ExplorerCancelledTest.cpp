@@ -12,7 +12,11 @@
 //                dialog shows then edited, the choice set back to A (B is
 //                left), the dialog left with 取消; the place reached again,
 //                B chosen, OK at every level: the save is that of B chosen
-//                and confirmed alone;
+//                and confirmed alone; the other control is also a member B
+//                enabled (greyed or hidden under A); where B alone is
+//                refused at its dialog's OK (a value it asks for), the
+//                dialog shows, once B is chosen again, what it shows with B
+//                chosen in an opening of its own;
 //   cancelled above, chosen again
 //                the same with the dialog confirmed and a dialog above it
 //                left with 取消 (each of them in turn), the place reached
@@ -119,7 +123,7 @@ const std::vector<CancelledPlan>& Plans()
             {"metadata", {{2000, "2001:2032"}}},
             {"module", {{2044, "2312"}, {2094, "2009"}, {2168, "2009"}, {2077, "2002"}}},
         };
-        const std::map<std::string, std::pair<int, size_t>> sizes = {{"metadata", {3, 420}}, {"module", {6, 220}}};
+        const std::map<std::string, std::pair<int, size_t>> sizes = {{"metadata", {3, 480}}, {"module", {6, 220}}};
         std::vector<CancelledPlan> all;
         for (const DesignerPlan& plan : DesignerPlans()) {
             const auto own = kinds.find(plan.kind);
@@ -376,6 +380,29 @@ std::vector<Beside> EditsBeside(const std::vector<ExploredControl>& after, const
         }
     }
     return chosen;
+}
+
+// A control the choice enabled or showed (greyed or hidden before it, one a
+// person can edit after), other than those in `chosen`: a member the choice
+// owns, which its record may hold; none where every such control is chosen.
+std::optional<Beside> EnabledBy(const std::vector<ExploredControl>& after, const std::vector<ExploredControl>& before,
+                                const ExploredControl& choice, const std::vector<Beside>& chosen)
+{
+    for (const ExploredControl& each : after) {
+        if (each.name == choice.name || each.buddy == choice.name || choice.buddy == each.name ||
+            (choice.kind == ControlKind::Radio &&
+             std::find(choice.group.begin(), choice.group.end(), each.name) != choice.group.end()) ||
+            std::any_of(chosen.begin(), chosen.end(),
+                        [&](const Beside& other) { return other.control->name == each.name; }))
+            continue;
+        const auto was = std::find_if(before.begin(), before.end(),
+                                      [&](const ExploredControl& old) { return old.name == each.name; });
+        if (was != before.end() && was->visible && was->enabled && !was->readOnly)
+            continue;
+        if (const std::optional<ControlChange> change = ShapeChange(each))
+            return Beside{&each, *change};
+    }
+    return std::nullopt;
 }
 
 // An edit of a place that names its object: an identifier the document
@@ -766,6 +793,34 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         return true;
     };
 
+    // A cancelled opening whose value alone its dialog refuses at OK: what
+    // the dialog shows once the value is chosen again (after the line
+    // `chosen`) against what it shows with the value chosen in an opening
+    // of its own (`base`); a line before `judged` the document did not
+    // offer leaves it unplayed.
+    const auto JudgeShown = [&](const std::string& findingKey, const Document& document, const std::string& what,
+                                const AnsweredRun& base, const AnsweredRun& played, size_t chosen,
+                                size_t judged) -> bool {
+        const auto shown = played.shown.find(chosen);
+        if (NotOffered(played.outcome, judged) || (shown == played.shown.end() && FailedLine(played.outcome) == 0)) {
+            report.unplayed.push_back(findingKey + ": " + document.name + ": " + what +
+                                      ", chosen alone refused: " + Stopped(played.outcome));
+            return false;
+        }
+        report.Tried(findingKey);
+        const std::vector<std::string> differences =
+            shown == played.shown.end()
+                ? std::vector<std::string>{"stopped: " + Stopped(played.outcome)}
+                : platform::testing::ShownDifferences(base.shown.begin()->second, shown->second);
+        if (!differences.empty())
+            report.Found(
+                findingKey,
+                document.name + ": " + what + ", chosen alone refused at OK: shows " + Joined(differences, "; "),
+                "# changed with another's edit, left, cancelled, chosen again:\n" +
+                    Script(plan.designer, played.lines) + "\n# against:\n" + Script(plan.designer, base.lines));
+        return true;
+    };
+
     // ---- The choices: at each place (one document for each, the
     // examples' first), each combo box, radio group, check box and list
     // row that chooses a value. The kind boxes first, the places in turn.
@@ -869,13 +924,20 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
             continue;
         const Document& document = documents[choice.document];
         const AnsweredRun& base = chosenAlone(choice);
-        if (!Stopped(base.outcome).empty())
+        // B alone refused at its dialog's OK (a value B asks for, left
+        // empty): the later opening is judged by what its dialog shows once
+        // B is chosen again, against B chosen in an opening of its own.
+        const bool refusedAlone = !Stopped(base.outcome).empty();
+        if (refusedAlone && (choice.row || base.shown.empty()))
             continue;
         const std::vector<ExploredControl> after = choice.row ? place.controls : shownAfter(choice);
         const std::string where = ControlPlace(place, choice.control->name);
-        for (const Beside& other :
-             EditsBeside(after, place.controls, *choice.control, false,
-                         where + " | " + choice.control->name + " | cancelled", plan.besides * wide)) {
+        std::vector<Beside> besides =
+            EditsBeside(after, place.controls, *choice.control, false,
+                        where + " | " + choice.control->name + " | cancelled", plan.besides * wide);
+        if (const std::optional<Beside> enabled = EnabledBy(after, place.controls, *choice.control, besides))
+            besides.push_back(*enabled);
+        for (const Beside& other : besides) {
             for (size_t level = 0; level + 1 < place.dialogs.size(); ++level) {
                 std::vector<std::string> lines = place.lines;
                 if (!choice.row)
@@ -888,6 +950,7 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
                 lines = Plus(lines, ReachAgainFrom(place, level));
                 if (!choice.row)
                     lines = Plus(lines, LinesOf(choice.change.change));
+                const size_t chosenAgain = lines.size() - 1;
                 lines = Plus(lines, Confirm(plan.designer, place));
                 const std::string what =
                     choice.change.what + ", " + other.control->name + " " + other.change.what + ", left, 取消 at " +
@@ -901,6 +964,14 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
                 if (BoxAnsweredWithin(played.lines, cancelFrom, judged)) {
                     report.unplayed.push_back(findingKey + ": " + document.name + ": " + what +
                                               ": a dialog's OK inside it refused the edit");
+                    continue;
+                }
+                if (refusedAlone) {
+                    if (JudgeShown(findingKey, document, what, base,
+                                   RunAnswering(plan.designer, document, document.text, host, lines, runner.runs, 4,
+                                                {chosenAgain}),
+                                   chosenAgain, judged))
+                        ++cancelledPlayed;
                     continue;
                 }
                 if (judge(findingKey, document, what, base, played, judged,
