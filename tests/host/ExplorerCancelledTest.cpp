@@ -52,6 +52,15 @@
 //   changed, renamed, set back
 //                the same with the object the place edits renamed
 //                (ExplorerRenames.h): the save is that of the rename alone;
+//   changed, another renamed, set back
+//                the choice changed (its dialog confirmed), another object of
+//                the designer's list renamed (every edit of its page that
+//                holds its name), one the document refers to in an
+//                attribute (the field another field's rule names), the
+//                choice set back on its own object, OK: the save is that of
+//                the rename alone; on the first document that shows the
+//                place with such an object, and with every such object on
+//                the documents with real values;
 //   changed, deleted and added back
 //                the choice changed (or a tick or a text of its place), the
 //                object the place edits deleted and added back under its
@@ -652,6 +661,96 @@ size_t SharedLines(const std::vector<std::string>& a, const std::vector<std::str
     while (n < a.size() && n < b.size() && a[n] == b[n])
         ++n;
     return n;
+}
+
+// ---- Another object renamed, one the choice's record may name
+
+// Whether the document refers to `name` in an attribute: its whole value,
+// or one of a list of names ("customer_id,order_date").
+bool Referenced(const std::string& text, const std::string& name)
+{
+    for (const std::string& form : {"=\"" + name + "\"", "=\"" + name + ",", "," + name + "\"", "," + name + ","}) {
+        if (text.find(form) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// The row a line of the designer's own dialog chooses of `list` ("row 2299
+// 3": 3), -1 for another line.
+long RowOf(const std::string& line, const std::string& list)
+{
+    const std::string prefix = "row " + list + " ";
+    if (line.rfind(prefix, 0) != 0 || line.size() == prefix.size() ||
+        !std::all_of(line.begin() + static_cast<long>(prefix.size()), line.end(),
+                     [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
+    return RowNumber(line);
+}
+
+// The list of the designer's own dialog whose rows are the objects its
+// pages edit (the field list): the first whose row the walk chose to reach
+// a page of the designer's own dialog; empty for none.
+std::string ObjectList(const Exploration& walk)
+{
+    for (const ExploredPlace& each : walk.places) {
+        if (each.dialogs.size() != 1 || each.lines.empty() || each.lines.front().rfind("row ", 0) != 0)
+            continue;
+        const std::string list = ControlOfLine(each.lines.front());
+        if (RowOf(each.lines.front(), list) >= 0)
+            return list;
+    }
+    return {};
+}
+
+// Another row of `list` than `row` renamed where its page names it by an
+// identifier the document refers to elsewhere (a field another field's
+// rule names): the lines from the designer's dialog as it opened.
+struct OtherRename {
+    std::vector<std::string> lines;
+    std::string what;
+};
+
+std::vector<OtherRename> ReferencedRenames(const Exploration& walk, const std::string& list, long row,
+                                           const std::string& text)
+{
+    std::vector<OtherRename> renames;
+    std::set<long> rows;
+    for (const ExploredPlace& each : walk.places) {
+        if (each.dialogs.size() != 1 || each.chosen || each.lines.empty())
+            continue;
+        const long other = RowOf(each.lines.front(), list);
+        if (other < 0 || other == row || rows.count(other) ||
+            !std::all_of(each.lines.begin() + 1, each.lines.end(),
+                         [](const std::string& line) { return line.rfind("tab ", 0) == 0; }))
+            continue;
+        // An edit of the row's page (a tab's page, for a list of the dialog
+        // itself, whose own edits name the document).
+        const std::string page = PageOf(list);
+        for (const ExploredControl& edit : each.controls) {
+            const std::string name = WideToUtf8Text(edit.text);
+            if (edit.kind != ControlKind::Edit || !edit.enabled || !edit.visible || edit.readOnly ||
+                (page.empty() ? edit.name.find(':') == std::string::npos : edit.name.rfind(page + ":", 0) != 0) ||
+                edit.text.empty() || edit.text.size() > 40 || !(std::iswalpha(edit.text[0]) || edit.text[0] == L'_') ||
+                !std::all_of(edit.text.begin(), edit.text.end(),
+                             [](wchar_t c) { return c < 128 && (std::iswalnum(c) || c == L'_'); }) ||
+                !Referenced(text, name))
+                continue;
+            // Every edit of the page that holds the name (a field's name and
+            // its identifier) is renamed.
+            std::vector<std::string> lines = each.lines;
+            for (const ExploredControl& same : each.controls) {
+                if (same.kind == ControlKind::Edit && same.enabled && same.visible && !same.readOnly &&
+                    same.text == edit.text && PageOf(same.name) == PageOf(edit.name))
+                    lines.push_back("text " + same.name + " " + name + "_r");
+            }
+            lines.push_back("focus " + list);
+            rows.insert(other);
+            renames.push_back({lines, "row " + std::to_string(other) + " renamed " + name + " to " + name + "_r"});
+            break;
+        }
+    }
+    return renames;
 }
 
 // ---- Runs
@@ -1416,15 +1515,82 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         }
     }
 
-    PrintShardSummary(ShardName(shard),
-                      std::to_string(documents.size()) + " documents, " + std::to_string(choices.size()) +
-                          " choices, " + std::to_string(cancelledPlayed) + " cancelled openings, " +
-                          std::to_string(besidePlayed) + " edits beside, " + std::to_string(elsewherePlayed) +
-                          " edits elsewhere, " + std::to_string(renamedPlayed) + " renames, " +
-                          std::to_string(removedPlayed) + " rows deleted elsewhere, " + std::to_string(ownPlayed) +
-                          " own objects deleted and added back, " + std::to_string(twicePlayed) +
-                          " metadata chosen twice, in " + std::to_string(runner.runs) + " runs",
-                      report, began, walked);
+    // ---- Another object of the designer's list renamed while a choice is
+    // left, one the document refers to elsewhere (the field a rule names):
+    // the choice played on the first document whose place shows it with
+    // such an object, and on each document with real values (whose rules
+    // name other fields) with every such object, in runs of their own
+    // after those above.
+    const size_t renamesFurther = ExploreAll() ? SIZE_MAX : runner.runs + plan.runs / 2;
+    size_t otherRenamedPlayed = 0;
+    for (const Choice& choice : detours) {
+        if (runner.runs >= renamesFurther)
+            break;
+        if (choice.row || choice.place->dialogs.back() == 30001)
+            continue;
+        const std::string where = ControlPlace(*choice.place, choice.control->name);
+        bool first = true;
+        for (size_t i = 0; i < documents.size() && runner.runs < renamesFurther; ++i) {
+            if (!first && !HoldsRealValues(documents[i]))
+                continue;
+            const std::string list = ObjectList(walks[i]);
+            if (list.empty())
+                continue;
+            const auto at =
+                std::find_if(walks[i].places.begin(), walks[i].places.end(),
+                             [&](const ExploredPlace& each) { return each.key == choice.place->key && !each.chosen; });
+            if (at == walks[i].places.end())
+                continue;
+            // The object the place edits: the row chosen on its way, else
+            // the one the list shows chosen as the designer opened.
+            std::optional<long> row;
+            for (const std::string& line : at->lines) {
+                if (line.rfind("dialog ", 0) == 0)
+                    break;
+                if (RowOf(line, list) >= 0)
+                    row = RowOf(line, list);
+            }
+            if (!row)
+                row = CurrentRow(walks[i], list);
+            const auto control =
+                std::find_if(at->controls.begin(), at->controls.end(),
+                             [&](const ExploredControl& each) { return each.name == choice.control->name; });
+            if (!row || control == at->controls.end())
+                continue;
+            const std::optional<ControlChange> change = ShapeChange(*control);
+            const std::vector<OtherRename> renames = ReferencedRenames(walks[i], list, *row, documents[i].text);
+            if (!change || renames.empty())
+                continue;
+            const std::vector<std::string> back = Plus({"row " + list + " " + std::to_string(*row)}, ReachAgain(*at));
+            const size_t count = first ? std::min<size_t>(renames.size(), wide * 2) : renames.size();
+            first = false;
+            for (size_t k = 0; k < count; ++k) {
+                const OtherRename& rename = renames[(Hash(where + choice.control->name) + k) % renames.size()];
+                std::vector<std::string> lines = Plus(at->lines, LinesOf(change->change));
+                lines = Plus(lines, Confirm(plan.designer, *at));
+                lines = Plus(Plus(lines, rename.lines), back);
+                const size_t judged = lines.size();
+                lines = Plus(lines, LinesOf(change->setBack));
+                lines = Plus(lines, Confirm(plan.designer, *at));
+                const AnsweredRun& alone =
+                    runner.Play(documents[i], Plus(Plus(rename.lines, back), Confirm(plan.designer, *at)));
+                if (judge(key(where, choice.control->name, "changed, another renamed, set back"), documents[i],
+                          change->what + ", " + rename.what + ", set back", alone, runner.Play(documents[i], lines),
+                          judged, "changed, another renamed, set back", change->setBack))
+                    ++otherRenamedPlayed;
+            }
+        }
+    }
+
+    PrintShardSummary(
+        ShardName(shard),
+        std::to_string(documents.size()) + " documents, " + std::to_string(choices.size()) + " choices, " +
+            std::to_string(cancelledPlayed) + " cancelled openings, " + std::to_string(besidePlayed) +
+            " edits beside, " + std::to_string(elsewherePlayed) + " edits elsewhere, " + std::to_string(renamedPlayed) +
+            " renames, " + std::to_string(removedPlayed) + " rows deleted elsewhere, " + std::to_string(ownPlayed) +
+            " own objects deleted and added back, " + std::to_string(otherRenamedPlayed) + " other objects renamed, " +
+            std::to_string(twicePlayed) + " metadata chosen twice, in " + std::to_string(runner.runs) + " runs",
+        report, began, walked);
     CheckFindings(ShardName(shard), {}, report);
 }
 
@@ -1558,6 +1724,38 @@ TEST(ExplorerCancelledLines, ARowDeletedIsAddedBackUnderTheNameTheWalkShowed)
     const std::optional<Removal> other = RemovalAt(walk, walk.places[1], walk.places[1].controls[0], 1, text);
     ASSERT_TRUE(other);
     EXPECT_TRUE(other->addingBack.empty());
+}
+
+// Another row of the designer's list is renamed where its page holds a
+// name the document refers to in an attribute, whole or in a list of
+// names: every edit of the row's page holding it, not the dialog's own.
+TEST(ExplorerCancelledLines, AnotherRowIsRenamedWhereTheDocumentRefersToItsName)
+{
+    const auto edit = [](const std::string& name, const wchar_t* text) {
+        ExploredControl control;
+        control.name = name;
+        control.kind = ControlKind::Edit;
+        control.text = text;
+        control.enabled = control.visible = true;
+        return control;
+    };
+    Exploration walk;
+    for (const auto& [row, name] : std::vector<std::pair<int, const wchar_t*>>{{1, L"due"}, {2, L"start"}}) {
+        ExploredPlace page;
+        page.lines = {"row 2299 " + std::to_string(row), "tab 2006 0"};
+        page.dialogs = {2000};
+        page.controls = {edit("2004", L"orders"), edit("2001:2004", name), edit("2001:2027", name)};
+        walk.places.push_back(page);
+    }
+    EXPECT_EQ(ObjectList(walk), "2299");
+    EXPECT_TRUE(Referenced("<r OtherFields=\"a,start\"/>", "start"));
+    EXPECT_FALSE(Referenced("<f><n>start</n></f>", "start"));
+    const std::string text = "<t Name=\"orders\"><f><n>due</n><r BeforeNickName=\"start\"/></f><f><n>start</n></f></t>";
+    const std::vector<OtherRename> renames = ReferencedRenames(walk, "2299", 0, text);
+    ASSERT_EQ(renames.size(), 1U);
+    EXPECT_EQ(renames[0].lines, (std::vector<std::string>{"row 2299 2", "tab 2006 0", "text 2001:2004 start_r",
+                                                          "text 2001:2027 start_r", "focus 2299"}));
+    EXPECT_TRUE(ReferencedRenames(walk, "2299", 2, text).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Designers, ExplorerCancelled, testing::ValuesIn(ShardsOf(Plans(), "cancelled_")),
