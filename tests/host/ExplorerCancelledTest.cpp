@@ -61,6 +61,15 @@
 //                the rename alone; on the first document that shows the
 //                place with such an object, and with every such object on
 //                the documents with real values;
+//   changed, its name given to another
+//                a choice whose value B is an object of the designer's list
+//                (a field, by its display name): B chosen, a member B shows
+//                that A shows again once chosen back edited, A chosen back,
+//                OK; the object renamed (every edit of its page that holds
+//                its name) and a row added under its old name; the place
+//                reached again and the new object chosen, OK: the save is
+//                that of the rename, the row added and the new object
+//                chosen alone (a record is the object's, not its name's);
 //   changed, deleted and added back
 //                the choice changed (or a tick or a text of its place), the
 //                object the place edits deleted and added back under its
@@ -751,6 +760,64 @@ std::vector<OtherRename> ReferencedRenames(const Exploration& walk, const std::s
         }
     }
     return renames;
+}
+
+// A row of the designer's list whose page shows `caption` in an edit (a
+// field's display name), renamed where its page names it by identifiers
+// the document holds, and a row added under those names: the lines from
+// the designer's dialog as it opened. None where no such row, no
+// identifier or no "+" is found.
+struct NameGivenAway {
+    std::vector<std::string> lines;
+    std::string what;
+};
+
+std::optional<NameGivenAway> NameGivenAwayOf(const Exploration& walk, const std::string& list,
+                                             const std::wstring& caption, const std::string& text)
+{
+    const std::string page = PageOf(list);
+    const auto onPage = [&](const ExploredControl& edit) {
+        return edit.kind == ControlKind::Edit && edit.enabled && edit.visible && !edit.readOnly &&
+               (page.empty() ? edit.name.find(':') != std::string::npos : edit.name.rfind(page + ":", 0) == 0);
+    };
+    for (const ExploredPlace& each : walk.places) {
+        if (each.dialogs.size() != 1 || each.chosen || each.lines.empty() || RowOf(each.lines.front(), list) < 0 ||
+            !std::all_of(each.lines.begin() + 1, each.lines.end(),
+                         [](const std::string& line) { return line.rfind("tab ", 0) == 0; }) ||
+            std::none_of(each.controls.begin(), each.controls.end(),
+                         [&](const ExploredControl& edit) { return onPage(edit) && edit.text == caption; }))
+            continue;
+        const auto listControl = std::find_if(each.controls.begin(), each.controls.end(),
+                                              [&](const ExploredControl& control) { return control.name == list; });
+        if (listControl == each.controls.end())
+            return std::nullopt;
+        const std::string add = RowButton(each, *listControl, L"+", {L"增加", L"新增", L"添加"});
+        std::vector<std::string> renaming = each.lines;
+        std::vector<std::string> adding = {add};
+        adding.insert(adding.end(), each.lines.begin() + 1, each.lines.end());
+        std::string name;
+        for (const ExploredControl& edit : each.controls) {
+            const std::string held = WideToUtf8Text(edit.text);
+            if (!onPage(edit) || edit.text.empty() || edit.text.size() > 40 ||
+                !(std::iswalpha(edit.text[0]) || edit.text[0] == L'_') ||
+                !std::all_of(edit.text.begin(), edit.text.end(),
+                             [](wchar_t c) { return c < 128 && (std::iswalnum(c) || c == L'_'); }) ||
+                (text.find("\"" + held + "\"") == std::string::npos &&
+                 text.find(">" + held + "<") == std::string::npos))
+                continue;
+            name = held;
+            renaming.push_back("text " + edit.name + " " + held + "_r");
+            adding.push_back("text " + edit.name + " " + held);
+        }
+        if (add.empty() || name.empty())
+            return std::nullopt;
+        renaming.push_back("focus " + list);
+        adding.push_back("focus " + list);
+        return NameGivenAway{Plus(renaming, adding), "row " + std::to_string(RowNumber(each.lines.front())) +
+                                                         " renamed " + name + " to " + name + "_r, a row added as " +
+                                                         name};
+    }
+    return std::nullopt;
 }
 
 // ---- Runs
@@ -1582,6 +1649,97 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         }
     }
 
+    // ---- A value a choice names by an object's caption (a field of the
+    // designer's list), a member edited while it shows and the choice set
+    // back, OK; the object renamed and a new one added under its name; the
+    // new object chosen: nothing of the old one's record reaches it.
+    size_t givenAwayPlayed = 0;
+    for (const Choice& choice : detours) {
+        if (runner.runs >= renamesFurther)
+            break;
+        const ExploredPlace& place = *choice.place;
+        if (choice.row || place.dialogs.size() < 2 || place.dialogs.back() == 30001 ||
+            choice.control->kind != ControlKind::ComboBox || choice.change.change.rfind("select ", 0) != 0)
+            continue;
+        const Document& document = documents[choice.document];
+        const Exploration& walk = walks[choice.document];
+        const std::string list = ObjectList(walk);
+        if (list.empty() || RefusedBeforeTheSave(chosenAlone(choice)))
+            continue;
+        // The value B: the entry the change chooses, by its text.
+        std::optional<std::wstring> caption;
+        for (const std::wstring& entry : choice.control->entries) {
+            if (choice.change.change == "select " + choice.control->name + " " + Quoted(entry))
+                caption = entry;
+        }
+        if (!caption)
+            continue;
+        const std::optional<NameGivenAway> away = NameGivenAwayOf(walk, list, *caption, document.text);
+        if (!away)
+            continue;
+        const std::string where = ControlPlace(place, choice.control->name);
+        const std::vector<ExploredControl> after = shownAfter(choice);
+        // A member the choice resets: edited while B shows, it shows again
+        // what A showed once A is chosen back (a setting of the dialog's
+        // own, which stays, is the edit of A itself).
+        std::vector<Beside> besides;
+        for (const Beside& other :
+             EditsBeside(after, place.controls, *choice.control, false,
+                         where + " | " + choice.control->name + " | given away", 3 * plan.besides * wide)) {
+            const auto was =
+                std::find_if(place.controls.begin(), place.controls.end(),
+                             [&](const ExploredControl& each) { return each.name == other.control->name; });
+            if (besides.size() >= plan.besides * wide || was == place.controls.end())
+                continue;
+            const AnsweredRun& left =
+                runner.Play(document,
+                            Plus(Plus(Plus(place.lines, LinesOf(choice.change.change)), LinesOf(other.change.change)),
+                                 LinesOf(choice.leave)),
+                            true);
+            if (!left.controls.empty() && ValueOf(left.controls.begin()->second, other.control->name) == was->value)
+                besides.push_back(other);
+        }
+        // The new object as the choice shows it: the entry it did not show
+        // before.
+        const std::vector<std::string> reached = Plus(away->lines, ReachAgain(place));
+        const AnsweredRun& looked = runner.Play(document, reached, true);
+        std::optional<std::wstring> added;
+        if (!looked.controls.empty()) {
+            for (const ExploredControl& each : looked.controls.begin()->second) {
+                for (const std::wstring& entry : each.entries) {
+                    if (each.name == choice.control->name &&
+                        std::find(choice.control->entries.begin(), choice.control->entries.end(), entry) ==
+                            choice.control->entries.end())
+                        added = entry;
+                }
+            }
+        }
+        const std::string findingKey = key(where, choice.control->name, "changed, its name given to another");
+        if (!added) {
+            report.unplayed.push_back(findingKey + ": " + document.name + ": " + away->what +
+                                      ": the choice shows no new entry (" + Stopped(looked.outcome) + ")");
+            continue;
+        }
+        const std::string chooseAdded = "select " + choice.control->name + " " + Quoted(*added);
+        const AnsweredRun& alone =
+            runner.Play(document, Plus(Plus(reached, {chooseAdded}), Confirm(plan.designer, place)));
+        for (const Beside& other : besides) {
+            std::vector<std::string> lines = Plus(place.lines, LinesOf(choice.change.change));
+            lines = Plus(lines, LinesOf(other.change.change));
+            lines = Plus(lines, LinesOf(choice.leave));
+            lines = Plus(lines, Confirm(plan.designer, place));
+            lines = Plus(lines, reached);
+            const size_t judged = lines.size();
+            lines = Plus(lines, {chooseAdded});
+            lines = Plus(lines, Confirm(plan.designer, place));
+            if (judge(findingKey, document,
+                      choice.change.what + ", " + other.control->name + " " + other.change.what + ", left, " +
+                          away->what + ", the row added chosen",
+                      alone, runner.Play(document, lines), judged, "changed, its name given to another"))
+                ++givenAwayPlayed;
+        }
+    }
+
     PrintShardSummary(
         ShardName(shard),
         std::to_string(documents.size()) + " documents, " + std::to_string(choices.size()) + " choices, " +
@@ -1589,7 +1747,8 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
             " edits beside, " + std::to_string(elsewherePlayed) + " edits elsewhere, " + std::to_string(renamedPlayed) +
             " renames, " + std::to_string(removedPlayed) + " rows deleted elsewhere, " + std::to_string(ownPlayed) +
             " own objects deleted and added back, " + std::to_string(otherRenamedPlayed) + " other objects renamed, " +
-            std::to_string(twicePlayed) + " metadata chosen twice, in " + std::to_string(runner.runs) + " runs",
+            std::to_string(givenAwayPlayed) + " names given to another, " + std::to_string(twicePlayed) +
+            " metadata chosen twice, in " + std::to_string(runner.runs) + " runs",
         report, began, walked);
     CheckFindings(ShardName(shard), {}, report);
 }
