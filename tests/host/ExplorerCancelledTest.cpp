@@ -70,6 +70,15 @@
 //                reached again and the new object chosen, OK: the save is
 //                that of the rename, the row added and the new object
 //                chosen alone (a record is the object's, not its name's);
+//   changed, chosen in another kind's dialog
+//                two dialogs one button opens under two kinds chosen on the
+//                way (a field's hint and its search box's hint), showing a
+//                box of the same entries: in the first, B chosen, a member
+//                B resets edited, A chosen back, OK (or a member A owns
+//                edited and B chosen, OK); the kind switched and, in the
+//                other dialog, B chosen (A), OK: the save is that of the
+//                same without the member's edit (each dialog's value is its
+//                own);
 //   changed, deleted and added back
 //                the choice changed (or a tick or a text of its place), the
 //                object the place edits deleted and added back under its
@@ -818,6 +827,23 @@ std::optional<NameGivenAway> NameGivenAwayOf(const Exploration& walk, const std:
                                                          name};
     }
     return std::nullopt;
+}
+
+// The index of the one line two places' lines differ at, where each
+// chooses another value of the same box on the way (a field's control
+// kind), the last line (the dialog each opened) aside; none for another
+// pair.
+std::optional<size_t> OneKindApart(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    std::optional<size_t> at;
+    for (size_t k = 0; k + 1 < a.size() && k + 1 < b.size(); ++k) {
+        if (a[k] == b[k])
+            continue;
+        if (at || !Chooses(a[k]) || ControlOfLine(a[k]) != ControlOfLine(b[k]))
+            return std::nullopt;
+        at = k;
+    }
+    return at;
 }
 
 // ---- Runs
@@ -1740,6 +1766,130 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         }
     }
 
+    // ---- A choice that two dialogs show, each opened by one button under
+    // another kind (a field's hint and its search box's hint): changed in
+    // the first with a member it resets edited, set back, OK; the kind
+    // switched and the same value chosen in the other, OK: the save is that
+    // of the kind switched and the value chosen there alone.
+    size_t twinPlayed = 0;
+    const size_t twinsFurther = ExploreAll() ? SIZE_MAX : runner.runs + plan.runs / 4;
+    std::set<std::string> twinDone;
+    for (size_t i = 0; i < documents.size() && runner.runs < twinsFurther; ++i) {
+        const Document& document = documents[i];
+        const Exploration& walk = walks[i];
+        for (const ExploredPlace& x : walk.places) {
+            if (runner.runs >= twinsFurther)
+                break;
+            if (x.dialogs.size() < 2 || Adds(x) || x.lines.empty() || x.lines.back().rfind("dialog ", 0) != 0)
+                continue;
+            for (const ExploredPlace& y : walk.places) {
+                if (&y == &x || y.dialogs.size() != x.dialogs.size() || y.dialogs.back() == x.dialogs.back() ||
+                    y.lines.size() != x.lines.size() || y.lines.back().rfind("dialog ", 0) != 0 || Adds(y))
+                    continue;
+                const std::optional<size_t> kindAt = OneKindApart(x.lines, y.lines);
+                if (!kindAt)
+                    continue;
+                // The designer's page that shows the kind box, on the way.
+                const std::string kindBox = ControlOfLine(y.lines[*kindAt]);
+                const std::vector<std::string> upTo(y.lines.begin(), y.lines.begin() + static_cast<long>(*kindAt));
+                const auto page = std::find_if(walk.places.begin(), walk.places.end(), [&](const ExploredPlace& each) {
+                    return each.dialogs.size() == 1 && !each.chosen && StartsWith(each.lines, upTo) &&
+                           std::any_of(each.controls.begin(), each.controls.end(), [&](const ExploredControl& control) {
+                               return control.name == kindBox && control.enabled && control.visible;
+                           });
+                });
+                if (page == walk.places.end())
+                    continue;
+                const std::vector<std::string> toY = Plus(
+                    page->lines, std::vector<std::string>(y.lines.begin() + static_cast<long>(*kindAt), y.lines.end()));
+                for (const ExploredControl& cx : x.controls) {
+                    const auto cy =
+                        std::find_if(y.controls.begin(), y.controls.end(), [&](const ExploredControl& each) {
+                            return each.name == cx.name && each.kind == cx.kind && each.entries == cx.entries;
+                        });
+                    const std::string id = ControlPlace(x, cx.name) + " | " + cx.name;
+                    if (cx.kind != ControlKind::ComboBox || cx.editable || cy == y.controls.end() ||
+                        !twinDone.insert(id + " | " + std::to_string(y.dialogs.back())).second || !kept(id, i))
+                        continue;
+                    const std::optional<ControlChange> change = ShapeChange(cx);
+                    if (!change || change->change != ShapeChange(*cy).value_or(ControlChange{}).change)
+                        continue;
+                    // A member the value resets: edited while it shows, it
+                    // shows what it showed once the value is set back.
+                    const std::vector<std::string> chosen = Plus(x.lines, LinesOf(change->change));
+                    const AnsweredRun& shown = runner.Play(document, chosen, true);
+                    if (shown.controls.empty())
+                        continue;
+                    std::optional<Beside> member;
+                    for (const Beside& other :
+                         EditsBeside(shown.controls.begin()->second, x.controls, cx, false, id + " | twin", 3)) {
+                        const auto was =
+                            std::find_if(x.controls.begin(), x.controls.end(),
+                                         [&](const ExploredControl& each) { return each.name == other.control->name; });
+                        const AnsweredRun& left = runner.Play(
+                            document, Plus(Plus(chosen, LinesOf(other.change.change)), LinesOf(change->setBack)), true);
+                        if (!member && was != x.controls.end() && !left.controls.empty() &&
+                            ValueOf(left.controls.begin()->second, other.control->name) == was->value)
+                            member = other;
+                    }
+                    // Else a member the value shown owns: edited, then the
+                    // value changed (it shows it no more), OK; in the other
+                    // dialog the value shown chosen.
+                    std::optional<Beside> owned;
+                    for (const Beside& other :
+                         EditsBeside(x.controls, x.controls, cx, false, id + " | twin owned", 3)) {
+                        const AnsweredRun& left = runner.Play(
+                            document, Plus(Plus(x.lines, LinesOf(other.change.change)), LinesOf(change->change)), true);
+                        if (owned || left.controls.empty())
+                            continue;
+                        const std::vector<ExploredControl>& there = left.controls.begin()->second;
+                        const auto now = std::find_if(there.begin(), there.end(), [&](const ExploredControl& each) {
+                            return each.name == other.control->name;
+                        });
+                        if (now == there.end() || !now->visible || !now->enabled || now->value == other.control->value)
+                            owned = other;
+                    }
+                    if (!member && owned) {
+                        const std::vector<std::string> leftX =
+                            Plus(Plus(x.lines, LinesOf(change->change)), Confirm(plan.designer, x));
+                        std::vector<std::string> lines =
+                            Plus(Plus(x.lines, LinesOf(owned->change.change)), LinesOf(change->change));
+                        lines = Plus(Plus(lines, Confirm(plan.designer, x)), toY);
+                        const size_t judged = lines.size();
+                        lines = Plus(Plus(lines, LinesOf(change->setBack)), Confirm(plan.designer, y));
+                        const AnsweredRun& alone =
+                            runner.Play(document, Plus(Plus(Plus(leftX, toY), LinesOf(change->setBack)),
+                                                       Confirm(plan.designer, y)));
+                        if (judge(key(ControlPlace(x, cx.name), cx.name, "changed, chosen in another kind's dialog"),
+                                  document,
+                                  owned->control->name + " " + owned->change.what + ", " + change->what + ", " +
+                                      y.lines[*kindAt] + ", chosen back in " + std::to_string(y.dialogs.back()),
+                                  alone, runner.Play(document, lines), judged,
+                                  "changed, chosen in another kind's dialog"))
+                            ++twinPlayed;
+                    }
+                    if (!member)
+                        continue;
+                    std::vector<std::string> lines = Plus(chosen, LinesOf(member->change.change));
+                    lines = Plus(lines, LinesOf(change->setBack));
+                    lines = Plus(lines, Confirm(plan.designer, x));
+                    lines = Plus(lines, toY);
+                    const size_t judged = lines.size();
+                    lines = Plus(lines, LinesOf(change->change));
+                    lines = Plus(lines, Confirm(plan.designer, y));
+                    const AnsweredRun& alone =
+                        runner.Play(document, Plus(Plus(toY, LinesOf(change->change)), Confirm(plan.designer, y)));
+                    if (judge(key(ControlPlace(x, cx.name), cx.name, "changed, chosen in another kind's dialog"),
+                              document,
+                              change->what + ", " + member->control->name + " " + member->change.what + ", set back, " +
+                                  y.lines[*kindAt] + ", " + change->what + " in " + std::to_string(y.dialogs.back()),
+                              alone, runner.Play(document, lines), judged, "changed, chosen in another kind's dialog"))
+                        ++twinPlayed;
+                }
+            }
+        }
+    }
+
     PrintShardSummary(
         ShardName(shard),
         std::to_string(documents.size()) + " documents, " + std::to_string(choices.size()) + " choices, " +
@@ -1747,8 +1897,9 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
             " edits beside, " + std::to_string(elsewherePlayed) + " edits elsewhere, " + std::to_string(renamedPlayed) +
             " renames, " + std::to_string(removedPlayed) + " rows deleted elsewhere, " + std::to_string(ownPlayed) +
             " own objects deleted and added back, " + std::to_string(otherRenamedPlayed) + " other objects renamed, " +
-            std::to_string(givenAwayPlayed) + " names given to another, " + std::to_string(twicePlayed) +
-            " metadata chosen twice, in " + std::to_string(runner.runs) + " runs",
+            std::to_string(givenAwayPlayed) + " names given to another, " + std::to_string(twinPlayed) +
+            " choices of another kind's dialog, " + std::to_string(twicePlayed) + " metadata chosen twice, in " +
+            std::to_string(runner.runs) + " runs",
         report, began, walked);
     CheckFindings(ShardName(shard), {}, report);
 }
