@@ -503,6 +503,16 @@ const std::vector<DetourCase>& Cases()
          "select 2000 列表展示\nclick 2035/5004\n  dialog 2167\n  text 2130 \"line_no desc\"\n"
          "  text 2128 \"line_no > 0\"\n  click IDOK\nselect 2000 树型展示（简单方式）\n",
          nullptr, {"<ov:PoorTreeEasySearch"}, {"OrderBy", "FilterSql"}, {}, nullptr, true},
+        // The simple tree stores a filter of its own: one typed under the
+        // list kind, the tree chosen back, leaves it as read.
+        {"easy search tree keeps its stored filter over a filter typed under the list", host::DesignerKind::EasySearch,
+         "qves_order_lines.xml",
+         "select 2000 列表展示\nclick 2035/5004\n  dialog 2167\n  text 2128 \"line_no > 9\"\n  text 2130 \"line_no\"\n"
+         "  click IDOK\nselect 2000 树型展示（简单方式）\n",
+         "", {">line_no &gt; 0</ov:FilterSql>", "OrderBy=\"product\""}, {"line_no &gt; 9", "OrderBy=\"line_no\""},
+         {{"<ov:PoorDbTree>", "<ov:FilterSql>line_no &gt; 0</ov:FilterSql><ov:PoorDbTree>"},
+          {"OnlyLeafSelected=\"true\"", "OnlyLeafSelected=\"true\" OrderBy=\"product\""}},
+         nullptr, true},
         {"related field stored without an entry of the list is chosen back", host::DesignerKind::TableMetadata,
          "qvd_orders.xml",
          FIELD_ROW(1) "tab 2006 2\nclick 2151:5008\n  dialog 2008\n  click 3199\n  dialog 2040\n"

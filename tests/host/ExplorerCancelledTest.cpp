@@ -12,7 +12,11 @@
 //                dialog shows then edited, the choice set back to A (B is
 //                left), the dialog left with 取消; the place reached again,
 //                B chosen, OK at every level: the save is that of B chosen
-//                and confirmed alone;
+//                and confirmed alone; the other control is also a member B
+//                enabled (greyed or hidden under A); where B alone is
+//                refused at its dialog's OK (a value it asks for), the
+//                dialog shows, once B is chosen again, what it shows with B
+//                chosen in an opening of its own;
 //   cancelled above, chosen again
 //                the same with the dialog confirmed and a dialog above it
 //                left with 取消 (each of them in turn), the place reached
@@ -48,6 +52,33 @@
 //   changed, renamed, set back
 //                the same with the object the place edits renamed
 //                (ExplorerRenames.h): the save is that of the rename alone;
+//   changed, another renamed, set back
+//                the choice changed (its dialog confirmed), another object of
+//                the designer's list renamed (every edit of its page that
+//                holds its name), one the document refers to in an
+//                attribute (the field another field's rule names), the
+//                choice set back on its own object, OK: the save is that of
+//                the rename alone; on the first document that shows the
+//                place with such an object, and with every such object on
+//                the documents with real values;
+//   changed, its name given to another
+//                a choice whose value B is an object of the designer's list
+//                (a field, by its display name): B chosen, a member B shows
+//                that A shows again once chosen back edited, A chosen back,
+//                OK; the object renamed (every edit of its page that holds
+//                its name) and a row added under its old name; the place
+//                reached again and the new object chosen, OK: the save is
+//                that of the rename, the row added and the new object
+//                chosen alone (a record is the object's, not its name's);
+//   changed, chosen in another kind's dialog
+//                two dialogs one button opens under two kinds chosen on the
+//                way (a field's hint and its search box's hint), showing a
+//                box of the same entries: in the first, B chosen, a member
+//                B resets edited, A chosen back, OK (or a member A owns
+//                edited and B chosen, OK); the kind switched and, in the
+//                other dialog, B chosen (A), OK: the save is that of the
+//                same without the member's edit (each dialog's value is its
+//                own);
 //   changed, deleted and added back
 //                the choice changed (or a tick or a text of its place), the
 //                object the place edits deleted and added back under its
@@ -137,7 +168,7 @@ const std::vector<CancelledPlan>& Plans()
             {"metadata", {{2000, "2001:2032"}}},
             {"module", {{2044, "2312"}, {2094, "2009"}, {2168, "2009"}, {2077, "2002"}}},
         };
-        const std::map<std::string, std::pair<int, size_t>> sizes = {{"metadata", {3, 420}}, {"module", {6, 220}}};
+        const std::map<std::string, std::pair<int, size_t>> sizes = {{"metadata", {3, 480}}, {"module", {6, 220}}};
         std::vector<CancelledPlan> all;
         for (const DesignerPlan& plan : DesignerPlans()) {
             const auto own = kinds.find(plan.kind);
@@ -396,6 +427,29 @@ std::vector<Beside> EditsBeside(const std::vector<ExploredControl>& after, const
     return chosen;
 }
 
+// A control the choice enabled or showed (greyed or hidden before it, one a
+// person can edit after), other than those in `chosen`: a member the choice
+// owns, which its record may hold; none where every such control is chosen.
+std::optional<Beside> EnabledBy(const std::vector<ExploredControl>& after, const std::vector<ExploredControl>& before,
+                                const ExploredControl& choice, const std::vector<Beside>& chosen)
+{
+    for (const ExploredControl& each : after) {
+        if (each.name == choice.name || each.buddy == choice.name || choice.buddy == each.name ||
+            (choice.kind == ControlKind::Radio &&
+             std::find(choice.group.begin(), choice.group.end(), each.name) != choice.group.end()) ||
+            std::any_of(chosen.begin(), chosen.end(),
+                        [&](const Beside& other) { return other.control->name == each.name; }))
+            continue;
+        const auto was = std::find_if(before.begin(), before.end(),
+                                      [&](const ExploredControl& old) { return old.name == each.name; });
+        if (was != before.end() && was->visible && was->enabled && !was->readOnly)
+            continue;
+        if (const std::optional<ControlChange> change = ShapeChange(each))
+            return Beside{&each, *change};
+    }
+    return std::nullopt;
+}
+
 // An edit of a place that names its object: an identifier the document
 // holds ("city"), shown where the place was reached again after an edit
 // elsewhere other than the place showed at first ("city -> name"); empty
@@ -643,6 +697,171 @@ size_t SharedLines(const std::vector<std::string>& a, const std::vector<std::str
     while (n < a.size() && n < b.size() && a[n] == b[n])
         ++n;
     return n;
+}
+
+// ---- Another object renamed, one the choice's record may name
+
+// Whether the document refers to `name` in an attribute: its whole value,
+// or one of a list of names ("customer_id,order_date").
+bool Referenced(const std::string& text, const std::string& name)
+{
+    for (const std::string& form : {"=\"" + name + "\"", "=\"" + name + ",", "," + name + "\"", "," + name + ","}) {
+        if (text.find(form) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// The row a line of the designer's own dialog chooses of `list` ("row 2299
+// 3": 3), -1 for another line.
+long RowOf(const std::string& line, const std::string& list)
+{
+    const std::string prefix = "row " + list + " ";
+    if (line.rfind(prefix, 0) != 0 || line.size() == prefix.size() ||
+        !std::all_of(line.begin() + static_cast<long>(prefix.size()), line.end(),
+                     [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
+    return RowNumber(line);
+}
+
+// The list of the designer's own dialog whose rows are the objects its
+// pages edit (the field list): the first whose row the walk chose to reach
+// a page of the designer's own dialog; empty for none.
+std::string ObjectList(const Exploration& walk)
+{
+    for (const ExploredPlace& each : walk.places) {
+        if (each.dialogs.size() != 1 || each.lines.empty() || each.lines.front().rfind("row ", 0) != 0)
+            continue;
+        const std::string list = ControlOfLine(each.lines.front());
+        if (RowOf(each.lines.front(), list) >= 0)
+            return list;
+    }
+    return {};
+}
+
+// Another row of `list` than `row` renamed where its page names it by an
+// identifier the document refers to elsewhere (a field another field's
+// rule names): the lines from the designer's dialog as it opened.
+struct OtherRename {
+    std::vector<std::string> lines;
+    std::string what;
+};
+
+std::vector<OtherRename> ReferencedRenames(const Exploration& walk, const std::string& list, long row,
+                                           const std::string& text)
+{
+    std::vector<OtherRename> renames;
+    std::set<long> rows;
+    for (const ExploredPlace& each : walk.places) {
+        if (each.dialogs.size() != 1 || each.chosen || each.lines.empty())
+            continue;
+        const long other = RowOf(each.lines.front(), list);
+        if (other < 0 || other == row || rows.count(other) ||
+            !std::all_of(each.lines.begin() + 1, each.lines.end(),
+                         [](const std::string& line) { return line.rfind("tab ", 0) == 0; }))
+            continue;
+        // An edit of the row's page (a tab's page, for a list of the dialog
+        // itself, whose own edits name the document).
+        const std::string page = PageOf(list);
+        for (const ExploredControl& edit : each.controls) {
+            const std::string name = WideToUtf8Text(edit.text);
+            if (edit.kind != ControlKind::Edit || !edit.enabled || !edit.visible || edit.readOnly ||
+                (page.empty() ? edit.name.find(':') == std::string::npos : edit.name.rfind(page + ":", 0) != 0) ||
+                edit.text.empty() || edit.text.size() > 40 || !(std::iswalpha(edit.text[0]) || edit.text[0] == L'_') ||
+                !std::all_of(edit.text.begin(), edit.text.end(),
+                             [](wchar_t c) { return c < 128 && (std::iswalnum(c) || c == L'_'); }) ||
+                !Referenced(text, name))
+                continue;
+            // Every edit of the page that holds the name (a field's name and
+            // its identifier) is renamed.
+            std::vector<std::string> lines = each.lines;
+            for (const ExploredControl& same : each.controls) {
+                if (same.kind == ControlKind::Edit && same.enabled && same.visible && !same.readOnly &&
+                    same.text == edit.text && PageOf(same.name) == PageOf(edit.name))
+                    lines.push_back("text " + same.name + " " + name + "_r");
+            }
+            lines.push_back("focus " + list);
+            rows.insert(other);
+            renames.push_back({lines, "row " + std::to_string(other) + " renamed " + name + " to " + name + "_r"});
+            break;
+        }
+    }
+    return renames;
+}
+
+// A row of the designer's list whose page shows `caption` in an edit (a
+// field's display name), renamed where its page names it by identifiers
+// the document holds, and a row added under those names: the lines from
+// the designer's dialog as it opened. None where no such row, no
+// identifier or no "+" is found.
+struct NameGivenAway {
+    std::vector<std::string> lines;
+    std::string what;
+};
+
+std::optional<NameGivenAway> NameGivenAwayOf(const Exploration& walk, const std::string& list,
+                                             const std::wstring& caption, const std::string& text)
+{
+    const std::string page = PageOf(list);
+    const auto onPage = [&](const ExploredControl& edit) {
+        return edit.kind == ControlKind::Edit && edit.enabled && edit.visible && !edit.readOnly &&
+               (page.empty() ? edit.name.find(':') != std::string::npos : edit.name.rfind(page + ":", 0) == 0);
+    };
+    for (const ExploredPlace& each : walk.places) {
+        if (each.dialogs.size() != 1 || each.chosen || each.lines.empty() || RowOf(each.lines.front(), list) < 0 ||
+            !std::all_of(each.lines.begin() + 1, each.lines.end(),
+                         [](const std::string& line) { return line.rfind("tab ", 0) == 0; }) ||
+            std::none_of(each.controls.begin(), each.controls.end(),
+                         [&](const ExploredControl& edit) { return onPage(edit) && edit.text == caption; }))
+            continue;
+        const auto listControl = std::find_if(each.controls.begin(), each.controls.end(),
+                                              [&](const ExploredControl& control) { return control.name == list; });
+        if (listControl == each.controls.end())
+            return std::nullopt;
+        const std::string add = RowButton(each, *listControl, L"+", {L"增加", L"新增", L"添加"});
+        std::vector<std::string> renaming = each.lines;
+        std::vector<std::string> adding = {add};
+        adding.insert(adding.end(), each.lines.begin() + 1, each.lines.end());
+        std::string name;
+        for (const ExploredControl& edit : each.controls) {
+            const std::string held = WideToUtf8Text(edit.text);
+            if (!onPage(edit) || edit.text.empty() || edit.text.size() > 40 ||
+                !(std::iswalpha(edit.text[0]) || edit.text[0] == L'_') ||
+                !std::all_of(edit.text.begin(), edit.text.end(),
+                             [](wchar_t c) { return c < 128 && (std::iswalnum(c) || c == L'_'); }) ||
+                (text.find("\"" + held + "\"") == std::string::npos &&
+                 text.find(">" + held + "<") == std::string::npos))
+                continue;
+            name = held;
+            renaming.push_back("text " + edit.name + " " + held + "_r");
+            adding.push_back("text " + edit.name + " " + held);
+        }
+        if (add.empty() || name.empty())
+            return std::nullopt;
+        renaming.push_back("focus " + list);
+        adding.push_back("focus " + list);
+        return NameGivenAway{Plus(renaming, adding), "row " + std::to_string(RowNumber(each.lines.front())) +
+                                                         " renamed " + name + " to " + name + "_r, a row added as " +
+                                                         name};
+    }
+    return std::nullopt;
+}
+
+// The index of the one line two places' lines differ at, where each
+// chooses another value of the same box on the way (a field's control
+// kind), the last line (the dialog each opened) aside; none for another
+// pair.
+std::optional<size_t> OneKindApart(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    std::optional<size_t> at;
+    for (size_t k = 0; k + 1 < a.size() && k + 1 < b.size(); ++k) {
+        if (a[k] == b[k])
+            continue;
+        if (at || !Chooses(a[k]) || ControlOfLine(a[k]) != ControlOfLine(b[k]))
+            return std::nullopt;
+        at = k;
+    }
+    return at;
 }
 
 // ---- Runs
@@ -1080,6 +1299,34 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         return true;
     };
 
+    // A cancelled opening whose value alone its dialog refuses at OK: what
+    // the dialog shows once the value is chosen again (after the line
+    // `chosen`) against what it shows with the value chosen in an opening
+    // of its own (`base`); a line before `judged` the document did not
+    // offer leaves it unplayed.
+    const auto JudgeShown = [&](const std::string& findingKey, const Document& document, const std::string& what,
+                                const AnsweredRun& base, const AnsweredRun& played, size_t chosen,
+                                size_t judged) -> bool {
+        const auto shown = played.shown.find(chosen);
+        if (NotOffered(played.outcome, judged) || (shown == played.shown.end() && FailedLine(played.outcome) == 0)) {
+            report.unplayed.push_back(findingKey + ": " + document.name + ": " + what +
+                                      ", chosen alone refused: " + Stopped(played.outcome));
+            return false;
+        }
+        report.Tried(findingKey);
+        const std::vector<std::string> differences =
+            shown == played.shown.end()
+                ? std::vector<std::string>{"stopped: " + Stopped(played.outcome)}
+                : platform::testing::ShownDifferences(base.shown.begin()->second, shown->second);
+        if (!differences.empty())
+            report.Found(
+                findingKey,
+                document.name + ": " + what + ", chosen alone refused at OK: shows " + Joined(differences, "; "),
+                "# changed with another's edit, left, cancelled, chosen again:\n" +
+                    Script(plan.designer, played.lines) + "\n# against:\n" + Script(plan.designer, base.lines));
+        return true;
+    };
+
     // ---- The choices: at each place (one document for each, the
     // examples' first), each combo box, radio group, check box and list
     // row that chooses a value. The kind boxes first, the places in turn.
@@ -1183,13 +1430,20 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
             continue;
         const Document& document = documents[choice.document];
         const AnsweredRun& base = chosenAlone(choice);
-        if (!Stopped(base.outcome).empty())
+        // B alone refused at its dialog's OK (a value B asks for, left
+        // empty): the later opening is judged by what its dialog shows once
+        // B is chosen again, against B chosen in an opening of its own.
+        const bool refusedAlone = !Stopped(base.outcome).empty();
+        if (refusedAlone && (choice.row || base.shown.empty()))
             continue;
         const std::vector<ExploredControl> after = choice.row ? place.controls : shownAfter(choice);
         const std::string where = ControlPlace(place, choice.control->name);
-        for (const Beside& other :
-             EditsBeside(after, place.controls, *choice.control, false,
-                         where + " | " + choice.control->name + " | cancelled", plan.besides * wide)) {
+        std::vector<Beside> besides =
+            EditsBeside(after, place.controls, *choice.control, false,
+                        where + " | " + choice.control->name + " | cancelled", plan.besides * wide);
+        if (const std::optional<Beside> enabled = EnabledBy(after, place.controls, *choice.control, besides))
+            besides.push_back(*enabled);
+        for (const Beside& other : besides) {
             for (size_t level = 0; level + 1 < place.dialogs.size(); ++level) {
                 std::vector<std::string> lines = place.lines;
                 if (!choice.row)
@@ -1202,6 +1456,7 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
                 lines = Plus(lines, ReachAgainFrom(place, level));
                 if (!choice.row)
                     lines = Plus(lines, LinesOf(choice.change.change));
+                const size_t chosenAgain = lines.size() - 1;
                 lines = Plus(lines, Confirm(plan.designer, place));
                 const std::string what =
                     choice.change.what + ", " + other.control->name + " " + other.change.what + ", left, 取消 at " +
@@ -1215,6 +1470,14 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
                 if (BoxAnsweredWithin(played.lines, cancelFrom, judged)) {
                     report.unplayed.push_back(findingKey + ": " + document.name + ": " + what +
                                               ": a dialog's OK inside it refused the edit");
+                    continue;
+                }
+                if (refusedAlone) {
+                    if (JudgeShown(findingKey, document, what, base,
+                                   RunAnswering(plan.designer, document, document.text, host, lines, runner.runs, 4,
+                                                {chosenAgain}),
+                                   chosenAgain, judged))
+                        ++cancelledPlayed;
                     continue;
                 }
                 if (judge(findingKey, document, what, base, played, judged,
@@ -1728,14 +1991,298 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         addedPlayed += played;
     }
 
+    // ---- Another object of the designer's list renamed while a choice is
+    // left, one the document refers to elsewhere (the field a rule names):
+    // the choice played on the first document whose place shows it with
+    // such an object, and on each document with real values (whose rules
+    // name other fields) with every such object, in runs of their own
+    // after those above.
+    const size_t renamesFurther = ExploreAll() ? SIZE_MAX : runner.runs + plan.runs / 2;
+    size_t otherRenamedPlayed = 0;
+    for (const Choice& choice : detours) {
+        if (runner.runs >= renamesFurther)
+            break;
+        if (choice.row || choice.place->dialogs.back() == 30001)
+            continue;
+        const std::string where = ControlPlace(*choice.place, choice.control->name);
+        bool first = true;
+        for (size_t i = 0; i < documents.size() && runner.runs < renamesFurther; ++i) {
+            if (!first && !HoldsRealValues(documents[i]))
+                continue;
+            const std::string list = ObjectList(walks[i]);
+            if (list.empty())
+                continue;
+            const auto at =
+                std::find_if(walks[i].places.begin(), walks[i].places.end(),
+                             [&](const ExploredPlace& each) { return each.key == choice.place->key && !each.chosen; });
+            if (at == walks[i].places.end())
+                continue;
+            // The object the place edits: the row chosen on its way, else
+            // the one the list shows chosen as the designer opened.
+            std::optional<long> row;
+            for (const std::string& line : at->lines) {
+                if (line.rfind("dialog ", 0) == 0)
+                    break;
+                if (RowOf(line, list) >= 0)
+                    row = RowOf(line, list);
+            }
+            if (!row)
+                row = CurrentRow(walks[i], list);
+            const auto control =
+                std::find_if(at->controls.begin(), at->controls.end(),
+                             [&](const ExploredControl& each) { return each.name == choice.control->name; });
+            if (!row || control == at->controls.end())
+                continue;
+            const std::optional<ControlChange> change = ShapeChange(*control);
+            const std::vector<OtherRename> renames = ReferencedRenames(walks[i], list, *row, documents[i].text);
+            if (!change || renames.empty())
+                continue;
+            const std::vector<std::string> back = Plus({"row " + list + " " + std::to_string(*row)}, ReachAgain(*at));
+            const size_t count = first ? std::min<size_t>(renames.size(), wide * 2) : renames.size();
+            first = false;
+            for (size_t k = 0; k < count; ++k) {
+                const OtherRename& rename = renames[(Hash(where + choice.control->name) + k) % renames.size()];
+                std::vector<std::string> lines = Plus(at->lines, LinesOf(change->change));
+                lines = Plus(lines, Confirm(plan.designer, *at));
+                lines = Plus(Plus(lines, rename.lines), back);
+                const size_t judged = lines.size();
+                lines = Plus(lines, LinesOf(change->setBack));
+                lines = Plus(lines, Confirm(plan.designer, *at));
+                const AnsweredRun& alone =
+                    runner.Play(documents[i], Plus(Plus(rename.lines, back), Confirm(plan.designer, *at)));
+                if (judge(key(where, choice.control->name, "changed, another renamed, set back"), documents[i],
+                          change->what + ", " + rename.what + ", set back", alone, runner.Play(documents[i], lines),
+                          judged, "changed, another renamed, set back", change->setBack))
+                    ++otherRenamedPlayed;
+            }
+        }
+    }
+
+    // ---- A value a choice names by an object's caption (a field of the
+    // designer's list), a member edited while it shows and the choice set
+    // back, OK; the object renamed and a new one added under its name; the
+    // new object chosen: nothing of the old one's record reaches it.
+    size_t givenAwayPlayed = 0;
+    for (const Choice& choice : detours) {
+        if (runner.runs >= renamesFurther)
+            break;
+        const ExploredPlace& place = *choice.place;
+        if (choice.row || place.dialogs.size() < 2 || place.dialogs.back() == 30001 ||
+            choice.control->kind != ControlKind::ComboBox || choice.change.change.rfind("select ", 0) != 0)
+            continue;
+        const Document& document = documents[choice.document];
+        const Exploration& walk = walks[choice.document];
+        const std::string list = ObjectList(walk);
+        if (list.empty() || RefusedBeforeTheSave(chosenAlone(choice)))
+            continue;
+        // The value B: the entry the change chooses, by its text.
+        std::optional<std::wstring> caption;
+        for (const std::wstring& entry : choice.control->entries) {
+            if (choice.change.change == "select " + choice.control->name + " " + Quoted(entry))
+                caption = entry;
+        }
+        if (!caption)
+            continue;
+        const std::optional<NameGivenAway> away = NameGivenAwayOf(walk, list, *caption, document.text);
+        if (!away)
+            continue;
+        const std::string where = ControlPlace(place, choice.control->name);
+        const std::vector<ExploredControl> after = shownAfter(choice);
+        // A member the choice resets: edited while B shows, it shows again
+        // what A showed once A is chosen back (a setting of the dialog's
+        // own, which stays, is the edit of A itself).
+        std::vector<Beside> besides;
+        for (const Beside& other :
+             EditsBeside(after, place.controls, *choice.control, false,
+                         where + " | " + choice.control->name + " | given away", 3 * plan.besides * wide)) {
+            const auto was =
+                std::find_if(place.controls.begin(), place.controls.end(),
+                             [&](const ExploredControl& each) { return each.name == other.control->name; });
+            if (besides.size() >= plan.besides * wide || was == place.controls.end())
+                continue;
+            const AnsweredRun& left =
+                runner.Play(document,
+                            Plus(Plus(Plus(place.lines, LinesOf(choice.change.change)), LinesOf(other.change.change)),
+                                 LinesOf(choice.leave)),
+                            true);
+            if (!left.controls.empty() && ValueOf(left.controls.begin()->second, other.control->name) == was->value)
+                besides.push_back(other);
+        }
+        // The new object as the choice shows it: the entry it did not show
+        // before.
+        const std::vector<std::string> reached = Plus(away->lines, ReachAgain(place));
+        const AnsweredRun& looked = runner.Play(document, reached, true);
+        std::optional<std::wstring> added;
+        if (!looked.controls.empty()) {
+            for (const ExploredControl& each : looked.controls.begin()->second) {
+                for (const std::wstring& entry : each.entries) {
+                    if (each.name == choice.control->name &&
+                        std::find(choice.control->entries.begin(), choice.control->entries.end(), entry) ==
+                            choice.control->entries.end())
+                        added = entry;
+                }
+            }
+        }
+        const std::string findingKey = key(where, choice.control->name, "changed, its name given to another");
+        if (!added) {
+            report.unplayed.push_back(findingKey + ": " + document.name + ": " + away->what +
+                                      ": the choice shows no new entry (" + Stopped(looked.outcome) + ")");
+            continue;
+        }
+        const std::string chooseAdded = "select " + choice.control->name + " " + Quoted(*added);
+        const AnsweredRun& alone =
+            runner.Play(document, Plus(Plus(reached, {chooseAdded}), Confirm(plan.designer, place)));
+        for (const Beside& other : besides) {
+            std::vector<std::string> lines = Plus(place.lines, LinesOf(choice.change.change));
+            lines = Plus(lines, LinesOf(other.change.change));
+            lines = Plus(lines, LinesOf(choice.leave));
+            lines = Plus(lines, Confirm(plan.designer, place));
+            lines = Plus(lines, reached);
+            const size_t judged = lines.size();
+            lines = Plus(lines, {chooseAdded});
+            lines = Plus(lines, Confirm(plan.designer, place));
+            if (judge(findingKey, document,
+                      choice.change.what + ", " + other.control->name + " " + other.change.what + ", left, " +
+                          away->what + ", the row added chosen",
+                      alone, runner.Play(document, lines), judged, "changed, its name given to another"))
+                ++givenAwayPlayed;
+        }
+    }
+
+    // ---- A choice that two dialogs show, each opened by one button under
+    // another kind (a field's hint and its search box's hint): changed in
+    // the first with a member it resets edited, set back, OK; the kind
+    // switched and the same value chosen in the other, OK: the save is that
+    // of the kind switched and the value chosen there alone.
+    size_t twinPlayed = 0;
+    const size_t twinsFurther = ExploreAll() ? SIZE_MAX : runner.runs + plan.runs / 4;
+    std::set<std::string> twinDone;
+    for (size_t i = 0; i < documents.size() && runner.runs < twinsFurther; ++i) {
+        const Document& document = documents[i];
+        const Exploration& walk = walks[i];
+        for (const ExploredPlace& x : walk.places) {
+            if (runner.runs >= twinsFurther)
+                break;
+            if (x.dialogs.size() < 2 || Adds(x) || x.lines.empty() || x.lines.back().rfind("dialog ", 0) != 0)
+                continue;
+            for (const ExploredPlace& y : walk.places) {
+                if (&y == &x || y.dialogs.size() != x.dialogs.size() || y.dialogs.back() == x.dialogs.back() ||
+                    y.lines.size() != x.lines.size() || y.lines.back().rfind("dialog ", 0) != 0 || Adds(y))
+                    continue;
+                const std::optional<size_t> kindAt = OneKindApart(x.lines, y.lines);
+                if (!kindAt)
+                    continue;
+                // The designer's page that shows the kind box, on the way.
+                const std::string kindBox = ControlOfLine(y.lines[*kindAt]);
+                const std::vector<std::string> upTo(y.lines.begin(), y.lines.begin() + static_cast<long>(*kindAt));
+                const auto page = std::find_if(walk.places.begin(), walk.places.end(), [&](const ExploredPlace& each) {
+                    return each.dialogs.size() == 1 && !each.chosen && StartsWith(each.lines, upTo) &&
+                           std::any_of(each.controls.begin(), each.controls.end(), [&](const ExploredControl& control) {
+                               return control.name == kindBox && control.enabled && control.visible;
+                           });
+                });
+                if (page == walk.places.end())
+                    continue;
+                const std::vector<std::string> toY = Plus(
+                    page->lines, std::vector<std::string>(y.lines.begin() + static_cast<long>(*kindAt), y.lines.end()));
+                for (const ExploredControl& cx : x.controls) {
+                    const auto cy =
+                        std::find_if(y.controls.begin(), y.controls.end(), [&](const ExploredControl& each) {
+                            return each.name == cx.name && each.kind == cx.kind && each.entries == cx.entries;
+                        });
+                    const std::string id = ControlPlace(x, cx.name) + " | " + cx.name;
+                    if (cx.kind != ControlKind::ComboBox || cx.editable || cy == y.controls.end() ||
+                        !twinDone.insert(id + " | " + std::to_string(y.dialogs.back())).second || !kept(id, i))
+                        continue;
+                    const std::optional<ControlChange> change = ShapeChange(cx);
+                    if (!change || change->change != ShapeChange(*cy).value_or(ControlChange{}).change)
+                        continue;
+                    // A member the value resets: edited while it shows, it
+                    // shows what it showed once the value is set back.
+                    const std::vector<std::string> chosen = Plus(x.lines, LinesOf(change->change));
+                    const AnsweredRun& shown = runner.Play(document, chosen, true);
+                    if (shown.controls.empty())
+                        continue;
+                    std::optional<Beside> member;
+                    for (const Beside& other :
+                         EditsBeside(shown.controls.begin()->second, x.controls, cx, false, id + " | twin", 3)) {
+                        const auto was =
+                            std::find_if(x.controls.begin(), x.controls.end(),
+                                         [&](const ExploredControl& each) { return each.name == other.control->name; });
+                        const AnsweredRun& left = runner.Play(
+                            document, Plus(Plus(chosen, LinesOf(other.change.change)), LinesOf(change->setBack)), true);
+                        if (!member && was != x.controls.end() && !left.controls.empty() &&
+                            ValueOf(left.controls.begin()->second, other.control->name) == was->value)
+                            member = other;
+                    }
+                    // Else a member the value shown owns: edited, then the
+                    // value changed (it shows it no more), OK; in the other
+                    // dialog the value shown chosen.
+                    std::optional<Beside> owned;
+                    for (const Beside& other :
+                         EditsBeside(x.controls, x.controls, cx, false, id + " | twin owned", 3)) {
+                        const AnsweredRun& left = runner.Play(
+                            document, Plus(Plus(x.lines, LinesOf(other.change.change)), LinesOf(change->change)), true);
+                        if (owned || left.controls.empty())
+                            continue;
+                        const std::vector<ExploredControl>& there = left.controls.begin()->second;
+                        const auto now = std::find_if(there.begin(), there.end(), [&](const ExploredControl& each) {
+                            return each.name == other.control->name;
+                        });
+                        if (now == there.end() || !now->visible || !now->enabled || now->value == other.control->value)
+                            owned = other;
+                    }
+                    if (!member && owned) {
+                        const std::vector<std::string> leftX =
+                            Plus(Plus(x.lines, LinesOf(change->change)), Confirm(plan.designer, x));
+                        std::vector<std::string> lines =
+                            Plus(Plus(x.lines, LinesOf(owned->change.change)), LinesOf(change->change));
+                        lines = Plus(Plus(lines, Confirm(plan.designer, x)), toY);
+                        const size_t judged = lines.size();
+                        lines = Plus(Plus(lines, LinesOf(change->setBack)), Confirm(plan.designer, y));
+                        const AnsweredRun& alone =
+                            runner.Play(document, Plus(Plus(Plus(leftX, toY), LinesOf(change->setBack)),
+                                                       Confirm(plan.designer, y)));
+                        if (judge(key(ControlPlace(x, cx.name), cx.name, "changed, chosen in another kind's dialog"),
+                                  document,
+                                  owned->control->name + " " + owned->change.what + ", " + change->what + ", " +
+                                      y.lines[*kindAt] + ", chosen back in " + std::to_string(y.dialogs.back()),
+                                  alone, runner.Play(document, lines), judged,
+                                  "changed, chosen in another kind's dialog"))
+                            ++twinPlayed;
+                    }
+                    if (!member)
+                        continue;
+                    std::vector<std::string> lines = Plus(chosen, LinesOf(member->change.change));
+                    lines = Plus(lines, LinesOf(change->setBack));
+                    lines = Plus(lines, Confirm(plan.designer, x));
+                    lines = Plus(lines, toY);
+                    const size_t judged = lines.size();
+                    lines = Plus(lines, LinesOf(change->change));
+                    lines = Plus(lines, Confirm(plan.designer, y));
+                    const AnsweredRun& alone =
+                        runner.Play(document, Plus(Plus(toY, LinesOf(change->change)), Confirm(plan.designer, y)));
+                    if (judge(key(ControlPlace(x, cx.name), cx.name, "changed, chosen in another kind's dialog"),
+                              document,
+                              change->what + ", " + member->control->name + " " + member->change.what + ", set back, " +
+                                  y.lines[*kindAt] + ", " + change->what + " in " + std::to_string(y.dialogs.back()),
+                              alone, runner.Play(document, lines), judged, "changed, chosen in another kind's dialog"))
+                        ++twinPlayed;
+                }
+            }
+        }
+    }
+
     PrintShardSummary(ShardName(shard),
                       std::to_string(documents.size()) + " documents, " + std::to_string(choices.size()) +
                           " choices, " + std::to_string(cancelledPlayed) + " cancelled openings, " +
                           std::to_string(besidePlayed) + " edits beside, " + std::to_string(elsewherePlayed) +
                           " edits elsewhere, " + std::to_string(renamedPlayed) + " renames, " +
                           std::to_string(removedPlayed) + " rows deleted elsewhere, " + std::to_string(ownPlayed) +
-                          " own objects deleted and added back, " + std::to_string(twicePlayed) +
-                          " metadata chosen twice, " + std::to_string(addedPlayed) +
+                          " own objects deleted and added back, " + std::to_string(otherRenamedPlayed) +
+                          " other objects renamed, " + std::to_string(givenAwayPlayed) + " names given to another, " +
+                          std::to_string(twinPlayed) + " choices of another kind's dialog, " +
+                          std::to_string(twicePlayed) + " metadata chosen twice, " + std::to_string(addedPlayed) +
                           " rows added elsewhere and completed, in " + std::to_string(runner.runs) + " runs",
                       report, began, walked);
     CheckFindings(ShardName(shard), {}, report);
@@ -1960,6 +2507,38 @@ TEST(ExplorerCancelledLines, ARowAddedThroughThePickerPicksAnotherDocumentThanTh
     EXPECT_EQ(*table, (std::vector<std::string>{"click 2007", "dialog 30001", "row 1001 \"lines\"", "click IDOK"}));
     EXPECT_EQ(picked, " (lines)");
     EXPECT_FALSE(additions[0].Lines({L"lines", L"staff"}, picked));
+}
+
+// Another row of the designer's list is renamed where its page holds a
+// name the document refers to in an attribute, whole or in a list of
+// names: every edit of the row's page holding it, not the dialog's own.
+TEST(ExplorerCancelledLines, AnotherRowIsRenamedWhereTheDocumentRefersToItsName)
+{
+    const auto edit = [](const std::string& name, const wchar_t* text) {
+        ExploredControl control;
+        control.name = name;
+        control.kind = ControlKind::Edit;
+        control.text = text;
+        control.enabled = control.visible = true;
+        return control;
+    };
+    Exploration walk;
+    for (const auto& [row, name] : std::vector<std::pair<int, const wchar_t*>>{{1, L"due"}, {2, L"start"}}) {
+        ExploredPlace page;
+        page.lines = {"row 2299 " + std::to_string(row), "tab 2006 0"};
+        page.dialogs = {2000};
+        page.controls = {edit("2004", L"orders"), edit("2001:2004", name), edit("2001:2027", name)};
+        walk.places.push_back(page);
+    }
+    EXPECT_EQ(ObjectList(walk), "2299");
+    EXPECT_TRUE(Referenced("<r OtherFields=\"a,start\"/>", "start"));
+    EXPECT_FALSE(Referenced("<f><n>start</n></f>", "start"));
+    const std::string text = "<t Name=\"orders\"><f><n>due</n><r BeforeNickName=\"start\"/></f><f><n>start</n></f></t>";
+    const std::vector<OtherRename> renames = ReferencedRenames(walk, "2299", 0, text);
+    ASSERT_EQ(renames.size(), 1U);
+    EXPECT_EQ(renames[0].lines, (std::vector<std::string>{"row 2299 2", "tab 2006 0", "text 2001:2004 start_r",
+                                                          "text 2001:2027 start_r", "focus 2299"}));
+    EXPECT_TRUE(ReferencedRenames(walk, "2299", 2, text).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Designers, ExplorerCancelled, testing::ValuesIn(ShardsOf(Plans(), "cancelled_")),
