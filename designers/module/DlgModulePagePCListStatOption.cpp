@@ -1,8 +1,10 @@
 #include "designers/module/DlgModulePagePCListStatOption.h"
 
 #include "designers/module/DesktopPageRules.h"
+#include "designers/module/ModuleObject.h"
 #include "designers/module/PageLayout.h"
 #include "designers/workflow/WorkflowGrid.h"
+#include "frame/SingleInstances.h"
 #include "frame/SystemMessage.h"
 #include "frame/SystemTitle.h"
 #include "frame/res/Resource.h"
@@ -222,7 +224,28 @@ void CDlgModulePagePCListStatOption::FillFieldList(long row)
     // method's fields leave it out, so that it can be chosen back.
     const CTableMeta& meta = m_pForm->m_MainTable.m_Meta;
     const int method = StatMethodCode(m_grid.GetCellText(row, ColumnMethod));
-    m_grid.SetCellList(row, ColumnField, RowFieldChoices(StatFieldChoices(meta, method), meta, m_rowFields.Held(row)));
+    CStringArray choices = RowFieldChoices(StatFieldChoices(meta, method), meta, m_rowFields.Held(row));
+    // So does the field the document stored on the row, one no field of
+    // the metadata has, for the whole run: an earlier opening may have
+    // chosen another.
+    const CString read = ReadRowField(row);
+    bool listed = read.IsEmpty() || !meta.LabelToDisplay(read).IsEmpty();
+    for (int i = 0; !listed && i < choices.GetSize(); ++i)
+        listed = choices[i] == read;
+    if (!listed)
+        choices.Add(read);
+    m_grid.SetCellList(row, ColumnField, choices);
+}
+
+CString CDlgModulePagePCListStatOption::ReadRowField(long row) const
+{
+    const CModuleObject* object = GetModuleObject();
+    const DevicesForm::CDevicesForm* held = object ? object->HeldForm() : nullptr;
+    if (!held || held->m_MainTable.m_Meta.m_strName != m_pForm->m_MainTable.m_Meta.m_strName)
+        return CString();
+    const std::vector<StatField>& read = held->m_MainTable.m_vecStatFields;
+    return row >= 1 && static_cast<size_t>(row) <= read.size() ? read[static_cast<size_t>(row - 1)].m_strNickName
+                                                               : CString();
 }
 
 void CDlgModulePagePCListStatOption::OnSettingChanged()
@@ -250,7 +273,8 @@ void CDlgModulePagePCListStatOption::OnOK()
             SystemMessageBox(this, method.IsEmpty() ? kMethodRequired : kFieldRequired, MB_ICONINFORMATION);
             return;
         }
-        table.m_vecStatFields.push_back({m_rowFields.Field(table.m_Meta, row, field), StatMethodCode(method)});
+        table.m_vecStatFields.push_back(
+            {ChosenRowField(table.m_Meta, m_rowFields.Held(row), field), StatMethodCode(method)});
     }
     EndDialog(IDOK);
 }

@@ -53,6 +53,9 @@ private:
     void AddRow(const CString& method, const CString& field);
     // Offers the fields of the row's method in its field cell.
     void FillFieldList(long row);
+    // The field the document stored on the row, by its place, while the
+    // table rests on the metadata read; empty otherwise.
+    CString ReadRowField(long row) const;
     void LayOutSubtotal();
     void EnableSettings();
     void StoreSettings();

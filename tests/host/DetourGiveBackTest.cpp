@@ -341,6 +341,16 @@ const std::vector<DetourCase>& Cases()
          "qvm_orders.xml", MAIN_METADATA("qvd_customers  客户") STATISTIC_ADDED("客户编号")
          MAIN_METADATA("qvd_orders  销售订单"), "", {"<ov:StatField NickName=\"amount\""}, {"NickName=\"id\""},
          {}, nullptr, true},
+        // A statistic's field stored without an entry keeps one for the
+        // whole run.
+        {"statistic field stored without an entry is chosen back in a later opening", host::DesignerKind::Module,
+         "qvm_orders.xml",
+         "row 2179 btnPcPage\ntab 2055:2196 0\nclick 2055:2074:5004\n  dialog 2078\n  cell 9179 2 2 订单号\n"
+         "  click IDOK\n" APPLY
+         "row 2179 btnPcPage\ntab 2055:2196 0\nclick 2055:2074:5004\n  dialog 2078\n  cell 9179 2 2 ghost_no\n"
+         "  click IDOK\n",
+         "", {"NickName=\"ghost_no\" Method=\"CNT\""}, {},
+         {{"<ov:StatField NickName=\"order_no\" Method=\"CNT\"/>", "<ov:StatField NickName=\"ghost_no\" Method=\"CNT\"/>"}}},
         {"row rights name a field of the main metadata chosen now", host::DesignerKind::Module, "qvm_customers.xml",
          ROW_RIGHTS_SWITCHED(0) APPLY MAIN_METADATA("qvd_order_lines  订单明细") MOBILE_ROW_LAYOUT("{product}") APPLY
          ROW_RIGHTS_SWITCHED(1),
