@@ -616,6 +616,63 @@ long RowNumber(const std::string& line)
     return cut == std::string::npos ? -1 : std::atol(line.c_str() + cut + 1);
 }
 
+// Whether a box with OK alone (a refusal, a notice) was answered after a
+// line asked for from the index `from` on (`played` holds the lines asked
+// for with the boxes answered among them).
+bool NoticeWithin(const std::vector<std::string>& played, size_t from)
+{
+    size_t asked = 0;
+    for (const std::string& line : played) {
+        if (line.rfind("box ", 0) != 0) {
+            ++asked;
+            continue;
+        }
+        if (asked > from && line.size() > 3 && line.compare(line.size() - 3, 3, " ok") == 0)
+            return true;
+    }
+    return false;
+}
+
+// The rows of the host's picker another place's metadata is chosen from
+// while a choice is left, by the documents they show: none the choice's
+// own picker showed as it opened (a table never rests on the document
+// another table of the form holds, so the choice's set back would be
+// refused by that rule alone), those shown with a display name first (a
+// document without one leaves the form's title empty, which the save
+// refuses before anything else).
+std::vector<ControlChange> OtherMetadataChanges(const ExploredControl& picker, const std::wstring& left)
+{
+    std::vector<ControlChange> named, others;
+    for (const ControlChange& each : ChangesOf(picker)) {
+        const long row = RowNumber(each.change);
+        if (each.change.rfind("row ", 0) != 0 || each.setBack.empty() || row < 0 ||
+            static_cast<size_t>(row) >= picker.entries.size() || picker.entries[static_cast<size_t>(row)] == left)
+            continue;
+        (picker.entries[static_cast<size_t>(row)].find(L"  ") != std::wstring::npos ? named : others).push_back(each);
+    }
+    named.insert(named.end(), others.begin(), others.end());
+    return named;
+}
+
+// A change of a picker's choice to another document than `other` (the one
+// another place takes meanwhile), keeping the document it showed: `change`
+// itself where it chose another.
+std::optional<ControlChange> ChoiceBeside(const ExploredControl& picker, const ControlChange& change,
+                                          const std::wstring& other)
+{
+    const long chosen = RowNumber(change.change);
+    if (chosen < 0 || static_cast<size_t>(chosen) >= picker.entries.size() ||
+        picker.entries[static_cast<size_t>(chosen)] != other)
+        return change;
+    for (const ControlChange& each : ChangesOf(picker)) {
+        const long row = RowNumber(each.change);
+        if (each.change.rfind("row ", 0) == 0 && !each.setBack.empty() && row >= 0 &&
+            static_cast<size_t>(row) < picker.entries.size() && picker.entries[static_cast<size_t>(row)] != other)
+            return each;
+    }
+    return std::nullopt;
+}
+
 // How many lines two places share from the first: the nearer a list's
 // place is to a choice's, the likelier its rows are what the choice's
 // record names (the operators of the list page a style was chosen on).
@@ -1067,7 +1124,8 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         if (place.dialogs.back() != 30001 && shown != choice.control->value &&
             shown != ValueOf(shownAfter(choice), choice.control->name)) {
             report.unplayed.push_back(findingKey + ": " + document.name + ": " + at.key + " | " + edit.control +
-                                      ": the choice's place shows another object once it was left");
+                                      ": the choice's place shows another object once it was left (" +
+                                      WideToUtf8Text(shown) + ", " + Stopped(left.outcome) + ")");
             return false;
         }
         std::string what = choice.change.what + ", " + at.key + " | " + change->what;
@@ -1084,7 +1142,50 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         lines = Plus(lines, Confirm(plan.designer, place));
         return judge(findingKey, document, what + ", set back", runner.Play(document, alone),
                      runner.Play(document, lines), judged, shape, choice.change.setBack, Plus(alone, back),
-                     !edit.lines.empty() || again);
+                     !edit.lines.empty() || edit.metadata || again);
+    };
+    // Another metadata chosen at another place while the choice is left:
+    // a document neither the choice nor that place showed, whose choice
+    // alone the picker takes (no box refuses it there); the choice of a
+    // picker moved to another document than that one. A few documents are
+    // tried, the first the picker takes is played.
+    const auto playMetadataElsewhere = [&](const Choice& choice, const Edit& edit) -> bool {
+        const ExploredPlace& place = *choice.place;
+        const Document& document = documents[choice.document];
+        const auto picker = std::find_if(edit.at->controls.begin(), edit.at->controls.end(),
+                                         [&](const ExploredControl& each) { return each.name == edit.control; });
+        if (picker == edit.at->controls.end())
+            return false;
+        const bool pickerChoice = place.dialogs.back() == 30001;
+        const std::wstring left = pickerChoice && choice.control->current >= 0 &&
+                                          static_cast<size_t>(choice.control->current) < choice.control->entries.size()
+                                      ? choice.control->entries[static_cast<size_t>(choice.control->current)]
+                                      : std::wstring();
+        size_t tried = 0;
+        for (const ControlChange& other : OtherMetadataChanges(*picker, left)) {
+            if (tried++ >= 3)
+                break;
+            const std::wstring taken = picker->entries[static_cast<size_t>(RowNumber(other.change))];
+            Choice beside = choice;
+            if (pickerChoice) {
+                const std::optional<ControlChange> change = ChoiceBeside(*choice.control, choice.change, taken);
+                if (!change)
+                    continue;
+                beside.change.change = change->change;
+                beside.change.what = change->what;
+            }
+            std::vector<std::string> alone = Plus(place.lines, Confirm(plan.designer, place));
+            const size_t from = alone.size();
+            alone = Plus(Plus(alone, edit.at->lines), {"focus " + edit.control, other.change});
+            alone = Plus(alone, Confirm(plan.designer, *edit.at));
+            if (NoticeWithin(runner.Play(document, alone).lines, from))
+                continue;
+            Edit metadata = edit;
+            metadata.lines = {other.change};
+            metadata.what = other.what;
+            return playElsewhere(beside, metadata, nullptr, "changed, metadata changed elsewhere, set back");
+        }
+        return false;
     };
     const auto removalEdit = [](const Removal& removal, bool addedBack) {
         Edit edit{removal.at,
@@ -1145,15 +1246,15 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
                 edits.push_back(&list[(Hash(id + salt) + k * list.size() / count) % list.size()]);
         };
         const size_t more = place.dialogs.back() == 30001 ? 3 : 1;
+        // The metadata first: what a record names goes with it.
+        pick(metadata, wide, " | metadata");
         pick(same, plan.elsewhere * wide * more, " | same");
         pick(elsewhere, plan.elsewhere * wide * more, " | elsewhere");
-        pick(metadata, wide, " | metadata");
         for (const Edit* edit : edits) {
             if (runner.runs >= budget)
                 break;
-            if (playElsewhere(choice, *edit, nullptr,
-                              edit->metadata ? "changed, metadata changed elsewhere, set back"
-                                             : "changed, a real edit elsewhere, set back"))
+            if (edit->metadata ? playMetadataElsewhere(choice, *edit)
+                               : playElsewhere(choice, *edit, nullptr, "changed, a real edit elsewhere, set back"))
                 ++elsewherePlayed;
         }
         // The object renamed while the choice is left.
@@ -1345,15 +1446,39 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         }
     }
 
-    PrintShardSummary(ShardName(shard),
-                      std::to_string(documents.size()) + " documents, " + std::to_string(choices.size()) +
-                          " choices, " + std::to_string(cancelledPlayed) + " cancelled openings, " +
-                          std::to_string(besidePlayed) + " edits beside, " + std::to_string(elsewherePlayed) +
-                          " edits elsewhere, " + std::to_string(renamedPlayed) + " renames, " +
-                          std::to_string(removedPlayed) + " rows deleted elsewhere, " + std::to_string(ownPlayed) +
-                          " own objects deleted and added back, " + std::to_string(twicePlayed) +
-                          " metadata chosen twice, in " + std::to_string(runner.runs) + " runs",
-                      report, began, walked);
+    // ---- Every choice with a record, left while the metadata of each other
+    // place that has the host's picker changes: what the record names (a
+    // field, a relation, a right) goes with the metadata. Runs of their own,
+    // after those above; a pair played above is not played again.
+    const size_t lastly = ExploreAll() ? SIZE_MAX : runner.runs + plan.runs / 2;
+    size_t metadataPlayed = 0;
+    for (const Choice& choice : detours) {
+        if (runner.runs >= lastly)
+            break;
+        if (!choice.record || choice.row || RefusedBeforeTheSave(chosenAlone(choice)))
+            continue;
+        for (const ExploredPlace& each : walks[choice.document].places) {
+            if (runner.runs >= lastly || Adds(each) || each.chosen || each.dialogs.back() != 30001 ||
+                each.dialogKey == choice.place->dialogKey)
+                continue;
+            for (const ExploredControl& candidate : each.controls) {
+                if (ShapeChange(candidate, true) && Resets(kindBoxes, each, candidate) &&
+                    playMetadataElsewhere(choice, {&each, candidate.name, true}))
+                    ++metadataPlayed;
+            }
+        }
+    }
+
+    PrintShardSummary(
+        ShardName(shard),
+        std::to_string(documents.size()) + " documents, " + std::to_string(choices.size()) + " choices, " +
+            std::to_string(cancelledPlayed) + " cancelled openings, " + std::to_string(besidePlayed) +
+            " edits beside, " + std::to_string(elsewherePlayed) + " edits elsewhere, " + std::to_string(renamedPlayed) +
+            " renames, " + std::to_string(removedPlayed) + " rows deleted elsewhere, " + std::to_string(ownPlayed) +
+            " own objects deleted and added back, " + std::to_string(twicePlayed) + " metadata chosen twice, " +
+            std::to_string(metadataPlayed) + " choices left while another metadata was chosen, in " +
+            std::to_string(runner.runs) + " runs",
+        report, began, walked);
     CheckFindings(ShardName(shard), {}, report);
 }
 
