@@ -35,11 +35,22 @@
 //                deleted and added back under its name ("+", the name typed
 //                where the walk showed it), the lists nearest the choice's
 //                place first: what its record names (a field, an operator,
-//                a key) gone, or a new object of the same name;
+//                a key) gone, or a new object of the same name; every
+//                choice with a record is played so once more with a row of
+//                a list that stands for a name its change alone takes out
+//                of the save (the row shows it, or deleted alone takes it
+//                out too: an operator a style fixes), on the first document
+//                that has such a row;
 //   changed, metadata changed elsewhere, set back
 //                the same with another metadata chosen in the host's picker
 //                at another place: the save is that of the metadata chosen
-//                alone;
+//                alone, or the designer's refusal of it (the same box); the
+//                metadata is a document neither the choice nor that place
+//                showed, one the picker takes alone, and a choice of a
+//                picker moves to another document than it. Every choice
+//                with a record is played so with each other picker, on the
+//                first document where its dialog takes it alone and the
+//                metadata chosen alone saves (runs of their own);
 //   changed, a real edit, changed again, set back
 //                in the host's picker, a metadata chosen, a real edit at
 //                another place (a row deleted first), a third metadata
@@ -502,7 +513,70 @@ struct Removal {
     std::vector<std::string> addingBack; // after `deleting`; empty where no name or no "+" is known
     std::string added;                   // the line that chooses the row added back
     std::wstring name;
+    std::vector<std::wstring> texts = {}; // what the row shows: its entry, or its grid cells' texts
 };
+
+// What a row of a list shows, as RowLine counts its rows: a list's entry,
+// a grid's cells (a grid counts its rows from 1).
+std::vector<std::wstring> RowTexts(const ExploredControl& list, size_t row)
+{
+    if (list.kind != ControlKind::Grid)
+        return row < list.entries.size() ? std::vector<std::wstring>{list.entries[row]} : std::vector<std::wstring>();
+    std::vector<std::wstring> texts;
+    for (const platform::testing::GridCell& cell : list.cells) {
+        if (cell.row == static_cast<long>(row) + 1 && !cell.text.empty())
+            texts.push_back(cell.text);
+    }
+    return texts;
+}
+
+// The names a save holds fewer times than `before` did: the words of its
+// quoted values (an id list "export audit" is two), but for numbers, the
+// booleans and the shortest words, which name nothing.
+std::set<std::string> LostValues(const std::string& before, const std::string& after)
+{
+    const auto count = [](const std::string& text) {
+        std::map<std::string, size_t> words;
+        for (size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open + 1)) {
+            const size_t close = text.find('"', open + 1);
+            if (close == std::string::npos)
+                break;
+            std::istringstream value(text.substr(open + 1, close - open - 1));
+            for (std::string word; value >> word;) {
+                if (word.size() >= 3 && word != "true" && word != "false" &&
+                    !std::all_of(word.begin(), word.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-'; }))
+                    ++words[word];
+            }
+            open = close;
+        }
+        return words;
+    };
+    const std::map<std::string, size_t> was = count(before);
+    std::map<std::string, size_t> now = count(after);
+    std::set<std::string> lost;
+    for (const auto& [word, times] : was) {
+        if (now[word] < times)
+            lost.insert(word);
+    }
+    return lost;
+}
+
+// Whether the change of a choice alone took a row's name out of the save
+// (`base` names it more often than `changed`): the row is one the choice's
+// record names (an operator its style fixes, a field its rights test).
+bool NamedByRecord(const Removal& removal, const std::string& base, const std::string& changed)
+{
+    const auto count = [](const std::string& text, const std::string& word) {
+        size_t n = 0;
+        for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size()))
+            ++n;
+        return n;
+    };
+    return std::any_of(removal.texts.begin(), removal.texts.end(), [&](const std::wstring& text) {
+        const std::string word = WideToUtf8Text(text);
+        return word.size() >= 2 && count(changed, word) < count(base, word);
+    });
+}
 
 std::optional<Removal> RemovalAt(const Exploration& walk, const ExploredPlace& place, const ExploredControl& list,
                                  size_t row, const std::string& text)
@@ -513,6 +587,7 @@ std::optional<Removal> RemovalAt(const Exploration& walk, const ExploredPlace& p
         return std::nullopt;
     Removal removal{&place, list.name, count, row, {ListRowLine(list, row), remove}, {}, ListRowLine(list, count - 1),
                     {}};
+    removal.texts = RowTexts(list, row);
     const std::string add = RowButton(place, list, L"+", {L"增加", L"新增", L"添加"});
     ExploredPlace chosen;
     chosen.lines = Plus(place.lines, {ListRowLine(list, row)});
@@ -1149,7 +1224,7 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
     // alone the picker takes (no box refuses it there); the choice of a
     // picker moved to another document than that one. A few documents are
     // tried, the first the picker takes is played.
-    const auto playMetadataElsewhere = [&](const Choice& choice, const Edit& edit) -> bool {
+    const auto playMetadataElsewhere = [&](const Choice& choice, const Edit& edit, bool* saved = nullptr) -> bool {
         const ExploredPlace& place = *choice.place;
         const Document& document = documents[choice.document];
         const auto picker = std::find_if(edit.at->controls.begin(), edit.at->controls.end(),
@@ -1178,8 +1253,11 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
             const size_t from = alone.size();
             alone = Plus(Plus(alone, edit.at->lines), {"focus " + edit.control, other.change});
             alone = Plus(alone, Confirm(plan.designer, *edit.at));
-            if (NoticeWithin(runner.Play(document, alone).lines, from))
+            const AnsweredRun& run = runner.Play(document, alone);
+            if (NoticeWithin(run.lines, from))
                 continue;
+            if (saved)
+                *saved = *saved || run.outcome.saved;
             Edit metadata = edit;
             metadata.lines = {other.change};
             metadata.what = other.what;
@@ -1314,6 +1392,13 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         std::stable_sort(near.begin(), near.end(), [&](const Removal* a, const Removal* b) {
             return SharedLines(a->at->lines, place.lines) > SharedLines(b->at->lines, place.lines);
         });
+        // The rows whose names the choice's change takes out of the save
+        // first: what its record names.
+        const std::string& unchanged =
+            runner.Play(document, Plus(place.lines, Confirm(plan.designer, place))).outcome.text;
+        const std::string& changed = chosenAlone(choice).outcome.text;
+        std::stable_partition(near.begin(), near.end(),
+                              [&](const Removal* each) { return NamedByRecord(*each, unchanged, changed); });
         // Each list once, by the dialog it is in (a dialog opened from
         // several places shows the same objects).
         std::set<std::pair<int, std::string>> lists;
@@ -1450,21 +1535,102 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
     // place that has the host's picker changes: what the record names (a
     // field, a relation, a right) goes with the metadata. Runs of their own,
     // after those above; a pair played above is not played again.
+    // The choice `first` as the document `i` shows it, where its own dialog
+    // takes it alone (not a switch that asks for what the document lacks).
+    const auto playableOn = [&](const Choice& first, size_t i) -> std::optional<Choice> {
+        for (const ExploredPlace& place : walks[i].places) {
+            for (const ExploredControl& control : place.controls) {
+                if (place.key != first.place->key || control.name != first.control->name)
+                    continue;
+                const std::optional<ControlChange> change = ShapeChange(control, place.dialogs.back() == 30001);
+                if (!change)
+                    continue;
+                const Choice each{i, &place, &control, *change, change->setBack, true, std::nullopt};
+                const AnsweredRun& alone = chosenAlone(each);
+                if (!RefusedBeforeTheSave(alone) &&
+                    (alone.outcome.failure.empty() || !alone.outcome.stoppingBox.empty()))
+                    return each;
+            }
+        }
+        return std::nullopt;
+    };
+
+    // ---- Every choice with a record, on the first document where its
+    // change alone takes out of the save a name that a row of a list stands
+    // for (shows, or takes out of the save when it is deleted alone: an
+    // operator its style fixes, a field its rights test): that row deleted,
+    // and deleted and added back, while the choice is left. Runs of their
+    // own; a pair played above is not played again.
+    const size_t named = ExploreAll() ? SIZE_MAX : runner.runs + plan.runs;
+    size_t namedPlayed = 0;
+    std::map<size_t, std::vector<Removal>> everyRow; // the first three rows of each list, by document
+    for (const Choice& first : detours) {
+        if (runner.runs >= named)
+            break;
+        if (!first.record || first.row || first.place->dialogs.back() == 30001)
+            continue;
+        bool played = false;
+        for (size_t i = first.document; i < documents.size() && !played && runner.runs < named; ++i) {
+            const std::optional<Choice> choice = playableOn(first, i);
+            if (!choice)
+                continue;
+            const std::string& unchanged =
+                runner.Play(documents[i], Plus(choice->place->lines, Confirm(plan.designer, *choice->place)))
+                    .outcome.text;
+            const std::string& changed = chosenAlone(*choice).outcome.text;
+            if (!everyRow.count(i))
+                everyRow[i] = RemovalsOf(walks[i], documents[i].text, 3);
+            const std::set<std::string> taken = LostValues(unchanged, changed);
+            for (const Removal& each : everyRow[i]) {
+                if (played || each.at->key == choice->place->key || taken.empty())
+                    continue;
+                const std::string& deleted =
+                    runner
+                        .Play(documents[i], Plus(Plus(each.at->lines, each.deleting), Confirm(plan.designer, *each.at)))
+                        .outcome.text;
+                const std::set<std::string> gone = LostValues(unchanged, deleted);
+                if (!NamedByRecord(each, unchanged, changed) &&
+                    std::none_of(gone.begin(), gone.end(),
+                                 [&](const std::string& value) { return taken.count(value); }))
+                    continue;
+                played = true;
+                for (const bool addedBack : {false, true}) {
+                    if ((!addedBack || !each.addingBack.empty()) &&
+                        playElsewhere(*choice, removalEdit(each, addedBack), nullptr,
+                                      "changed, a real edit elsewhere, set back"))
+                        ++namedPlayed;
+                }
+            }
+        }
+    }
+
+    // A choice its own dialog refuses alone on the document it was found
+    // on (a switch that asks for what the document lacks), or whose
+    // metadata changes the designer refuses to save there (a relation a new
+    // main metadata leaves empty), is played on the next document that shows
+    // it too.
     const size_t lastly = ExploreAll() ? SIZE_MAX : runner.runs + plan.runs / 2;
     size_t metadataPlayed = 0;
-    for (const Choice& choice : detours) {
+    for (const Choice& first : detours) {
         if (runner.runs >= lastly)
             break;
-        if (!choice.record || choice.row || RefusedBeforeTheSave(chosenAlone(choice)))
+        if (!first.record || first.row)
             continue;
-        for (const ExploredPlace& each : walks[choice.document].places) {
-            if (runner.runs >= lastly || Adds(each) || each.chosen || each.dialogs.back() != 30001 ||
-                each.dialogKey == choice.place->dialogKey)
+        bool saved = false;
+        for (size_t i = first.document; i < documents.size() && !saved && runner.runs < lastly; ++i) {
+            const std::optional<Choice> playable = playableOn(first, i);
+            if (!playable)
                 continue;
-            for (const ExploredControl& candidate : each.controls) {
-                if (ShapeChange(candidate, true) && Resets(kindBoxes, each, candidate) &&
-                    playMetadataElsewhere(choice, {&each, candidate.name, true}))
-                    ++metadataPlayed;
+            const Choice& choice = *playable;
+            for (const ExploredPlace& each : walks[choice.document].places) {
+                if (runner.runs >= lastly || Adds(each) || each.chosen || each.dialogs.back() != 30001 ||
+                    each.dialogKey == choice.place->dialogKey)
+                    continue;
+                for (const ExploredControl& candidate : each.controls) {
+                    if (ShapeChange(candidate, true) && Resets(kindBoxes, each, candidate) &&
+                        playMetadataElsewhere(choice, {&each, candidate.name, true}, &saved))
+                        ++metadataPlayed;
+                }
             }
         }
     }
@@ -1476,8 +1642,8 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
             " edits beside, " + std::to_string(elsewherePlayed) + " edits elsewhere, " + std::to_string(renamedPlayed) +
             " renames, " + std::to_string(removedPlayed) + " rows deleted elsewhere, " + std::to_string(ownPlayed) +
             " own objects deleted and added back, " + std::to_string(twicePlayed) + " metadata chosen twice, " +
-            std::to_string(metadataPlayed) + " choices left while another metadata was chosen, in " +
-            std::to_string(runner.runs) + " runs",
+            std::to_string(namedPlayed) + " rows a record names deleted, " + std::to_string(metadataPlayed) +
+            " choices left while another metadata was chosen, in " + std::to_string(runner.runs) + " runs",
         report, began, walked);
     CheckFindings(ShardName(shard), {}, report);
 }

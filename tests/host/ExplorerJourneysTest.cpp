@@ -21,7 +21,11 @@
 //                last opening, the save of the place confirmed unchanged
 //                ("left": what A held comes back). A value OK refuses as it
 //                is chosen (a form link without its form file) is not
-//                played;
+//                played, but where the boxes the choice leaves empty, each
+//                given an entry, make OK take it (a link table and its
+//                columns): B is chosen with them. A place that a document's
+//                values keep from being confirmed unchanged is played on
+//                the next document that shows it;
 //   consequence held while another moves
 //                at a place holding a control with a consequence on other
 //                objects (the forbidden pages, the list's operations:
@@ -158,6 +162,30 @@ std::string RefusedAfterBox(const AnsweredRun& run)
     if (box == run.lines.rend())
         return {};
     return "refused at OK: " + box->substr(4) + ", then " + run.outcome.failure;
+}
+
+// The boxes a choice leaves empty (the combo boxes of the place, `before`,
+// that show no entry once it was made, `after`), each given its first entry
+// that reads as something, chosen by its text: what a person fills in once
+// OK asks for them.
+std::vector<std::string> EmptiedBoxesFilled(const std::vector<ExploredControl>& before,
+                                            const std::vector<ExploredControl>& after)
+{
+    std::vector<std::string> lines;
+    for (const ExploredControl& each : after) {
+        if (each.kind != ControlKind::ComboBox || !each.enabled || !each.visible || !each.value.empty())
+            continue;
+        if (std::none_of(before.begin(), before.end(),
+                         [&](const ExploredControl& old) { return old.name == each.name; }))
+            continue;
+        const auto entry = std::find_if(each.entries.begin(), each.entries.end(),
+                                        [](const std::wstring& text) { return !text.empty(); });
+        if (entry == each.entries.end())
+            continue;
+        const std::string value = platform::testing::ScriptValue(*entry);
+        lines.push_back("select " + each.name + " " + (value.rfind('"', 0) == 0 ? value : "\"" + value + "\""));
+    }
+    return lines;
 }
 
 // The change a shape makes of a control: its first that is no look at
@@ -552,6 +580,12 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
                 if (!kept(id, document) || !owns(id, i) || choicesDone.count(id + rows) || choiceRows[id] >= 2 ||
                     (choiceDocument.count(id) && choiceDocument[id] != i))
                     continue;
+                // A place whose dialogs this document's values keep from
+                // being confirmed unchanged (a value stored that its boxes
+                // show no entry for) is played on the next document that
+                // shows it.
+                if (!choiceDocument.count(id) && !Stopped(confirmed(document, place).outcome).empty())
+                    continue;
                 choicesDone.insert(id + rows);
                 ++choiceRows[id];
                 choiceDocument.emplace(id, i);
@@ -592,16 +626,26 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
                 for (size_t e : entries) {
                     // Named, not bound: a lambda below takes `line`, which C++17
                     // does not allow of a structured binding.
-                    const std::string& what = choice->others[e].first;
-                    const std::string& line = choice->others[e].second;
+                    std::string what = choice->others[e].first;
+                    std::string line = choice->others[e].second;
                     const std::vector<ExploredControl> there = look(document, choose(line));
                     if (there.empty())
                         continue;
                     // A value OK refuses as it is chosen (a form link without
-                    // its form file) is not left in a later opening.
+                    // its form file) is not left in a later opening; one it
+                    // takes once the boxes the choice emptied are given an
+                    // entry (a link table's columns) is chosen with them.
                     if (!picker) {
-                        const std::string refused =
-                            RefusedAfterBox(play(document, Plus(choose(line), close(place, false))));
+                        std::string refused = RefusedAfterBox(play(document, Plus(choose(line), close(place, false))));
+                        if (const std::vector<std::string> fills = EmptiedBoxesFilled(place.controls, there);
+                            !refused.empty() && !fills.empty()) {
+                            const std::string filled = line + "\n" + Joined(fills, "\n");
+                            if (RefusedAfterBox(play(document, Plus(choose(filled), close(place, false)))).empty()) {
+                                line = filled;
+                                what += " with " + Joined(fills, ", ");
+                                refused.clear();
+                            }
+                        }
                         if (!refused.empty()) {
                             report.unplayed.push_back(id + " " + what + ": " + document.name +
                                                       ": refused as chosen: " + refused);
