@@ -1780,6 +1780,43 @@ TEST(ExplorerCancelledLines, ARowDeletedIsAddedBackUnderTheNameTheWalkShowed)
     EXPECT_TRUE(other->addingBack.empty());
 }
 
+// Another place's picker takes a document neither the choice left nor any
+// it showed as it opened, those with a display name first; a picker's
+// choice moves away from the document the other place takes. A name the
+// choice's change takes out of the save is lost where it is said fewer
+// times (a word of a quoted list counts), not where it only moves; a box
+// with OK alone after the lines from `from` on is a refusal there.
+TEST(ExplorerCancelledLines, AnotherMetadataIsNeitherDocumentOfTheChoiceAndANameLostIsSaidFewerTimes)
+{
+    ExploredControl picker;
+    picker.name = "1001";
+    picker.kind = ControlKind::ListBox;
+    picker.enabled = picker.visible = true;
+    picker.entries = {L"qvd_customers  客户", L"qvd_lines0", L"qvd_order_lines  订单明细", L"qvd_orders  销售订单"};
+    picker.current = 3;
+    std::vector<std::string> rows;
+    for (const ControlChange& each : OtherMetadataChanges(picker, L"qvd_order_lines  订单明细"))
+        rows.push_back(each.change);
+    EXPECT_EQ(rows, (std::vector<std::string>{"row 1001 0", "row 1001 1"}));
+
+    ExploredControl detail = picker;
+    detail.current = 2;
+    ControlChange toCustomers{"entry 0", "row 1001 0", "row 1001 2", false};
+    const std::optional<ControlChange> away = ChoiceBeside(detail, toCustomers, L"qvd_customers  客户");
+    ASSERT_TRUE(away);
+    EXPECT_EQ(away->change, "row 1001 1");
+    EXPECT_EQ(ChoiceBeside(detail, toCustomers, L"qvd_orders  销售订单")->change, "row 1001 0");
+
+    const std::string before = "<s Style=\"Mixture\" FixOperatorIds=\"export audit\"/><o Id=\"export\" W=\"100\"/>";
+    const std::string after = "<s Style=\"Tile\"/><o Id=\"export\" W=\"80\"/>";
+    EXPECT_EQ(LostValues(before, after), (std::set<std::string>{"Mixture", "audit", "export"}));
+    EXPECT_TRUE(LostValues("<a N=\"city\"/><b N=\"id\"/>", "<b N=\"id\"/><a N=\"city\"/>").empty());
+
+    EXPECT_TRUE(NoticeWithin({"a", "b", "c", "box x ok", "d"}, 2));
+    EXPECT_FALSE(NoticeWithin({"a", "box x ok", "b", "c", "d"}, 2));
+    EXPECT_FALSE(NoticeWithin({"a", "b", "c", "box y yes", "d"}, 2));
+}
+
 INSTANTIATE_TEST_SUITE_P(Designers, ExplorerCancelled, testing::ValuesIn(ShardsOf(Plans(), "cancelled_")),
                          ShardTestName());
 

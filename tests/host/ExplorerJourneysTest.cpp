@@ -994,6 +994,28 @@ TEST(ExplorerFindingsList, EveryEntryCarriesADecision)
                                    << Joined(undecided, "\n");
 }
 
+// The boxes a choice leaves empty are given their first entry that reads
+// as something, by its text (quoted, so that a number is no index); a box
+// that shows a value, or that the place does not show, is left alone.
+TEST(ExplorerJourneysLines, TheBoxesAChoiceLeavesEmptyAreGivenTheirFirstEntry)
+{
+    const auto box = [](const std::string& name, const std::wstring& value, std::vector<std::wstring> entries) {
+        ExploredControl control;
+        control.name = name;
+        control.kind = ControlKind::ComboBox;
+        control.enabled = control.visible = true;
+        control.value = value;
+        control.entries = std::move(entries);
+        return control;
+    };
+    const std::vector<ExploredControl> before = {box("2002", L"customers", {L"customers", L"order_lines"}),
+                                                 box("2003", L"id", {L"id", L"name"}), box("2004", L"id", {L"id"})};
+    const std::vector<ExploredControl> after = {box("2002", L"order_lines", {L"customers", L"order_lines"}),
+                                                box("2003", L"", {L"", L"10", L"order_no"}),
+                                                box("2004", L"line_no", {L"line_no"}), box("2005", L"", {L"x"})};
+    EXPECT_EQ(EmptiedBoxesFilled(before, after), (std::vector<std::string>{"select 2003 \"10\""}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Designers, ExplorerJourneys, testing::ValuesIn(ShardsOf(Plans(), "journeys_")),
                          ShardTestName());
 
