@@ -97,17 +97,25 @@ void CDlgDecoderGL::LoadRows()
     const DevicesForm::CFieldItem* field = CurrentFieldOf(m_pForm);
     if (!field)
         return;
-    const DevicesForm::TextPairList* pairs = nullptr;
-    if (m_nMode == CodeTableRelated && field->SourceKind == SourceCodeTable)
-        pairs = &field->AdditionInfo;
-    else if (m_nMode == EasySearchRelated && field->SourceKind == SourceEasySearch)
-        pairs = &field->AdditionInfo;
-    else if (m_nMode == EasySearchCascade && field->SourceKind == SourceEasySearch)
-        pairs = &field->RefValue;
+    const DevicesForm::TextPairList* pairs = PairsOf(*field);
     if (pairs) {
         const CDataXmlContext& context = *GetDataXmlContext();
-        for (const DevicesForm::TextPair& pair : *pairs)
-            AddRow(CString(context.DisplayNameFromNickName(pair.first.str())), pair.second, true);
+        // The rows as the document stored them: a passive field stored
+        // without an entry of the list stays one of its row's entries for
+        // the whole run, the row found by its active field.
+        const DevicesForm::CFieldItem* read = CurrentFieldAsRead(m_pForm);
+        const DevicesForm::TextPairList* readPairs = read ? PairsOf(*read) : nullptr;
+        for (const DevicesForm::TextPair& pair : *pairs) {
+            CStringArray stored;
+            stored.Add(CString(context.DisplayNameFromNickName(pair.first.str())));
+            if (readPairs) {
+                for (const DevicesForm::TextPair& readPair : *readPairs) {
+                    if (readPair.second == pair.second)
+                        stored.Add(CString(context.DisplayNameFromNickName(readPair.first.str())));
+                }
+            }
+            AddRow(stored[0], pair.second, &stored);
+        }
         m_loadedPairs = *pairs;
     }
     m_shownRows = GridRows();
@@ -121,7 +129,18 @@ DevicesForm::TextPairList CDlgDecoderGL::GridRows()
     return rows;
 }
 
-void CDlgDecoderGL::AddRow(const CString& passive, const CString& active, bool stored)
+const DevicesForm::TextPairList* CDlgDecoderGL::PairsOf(const DevicesForm::CFieldItem& field) const
+{
+    if (m_nMode == CodeTableRelated && field.SourceKind == SourceCodeTable)
+        return &field.AdditionInfo;
+    if (m_nMode == EasySearchRelated && field.SourceKind == SourceEasySearch)
+        return &field.AdditionInfo;
+    if (m_nMode == EasySearchCascade && field.SourceKind == SourceEasySearch)
+        return &field.RefValue;
+    return nullptr;
+}
+
+void CDlgDecoderGL::AddRow(const CString& passive, const CString& active, const CStringArray* stored)
 {
     const long row = m_grid.GetRowCount();
     m_grid.SetRowCount(row + 1);
@@ -130,17 +149,16 @@ void CDlgDecoderGL::AddRow(const CString& passive, const CString& active, bool s
     // A stored field the list does not offer (one no field has, or the
     // field being edited) keeps an entry of its own on its row, so that it
     // can be chosen back.
-    bool offered = !stored;
-    for (int i = 0; i < m_choices.GetSize() && !offered; ++i)
-        offered = m_choices[i] == passive;
-    if (offered) {
-        m_grid.SetCellList(row, ColumnPassive, m_choices);
-    } else {
-        CStringArray choices;
-        choices.Append(m_choices);
-        choices.Add(passive);
-        m_grid.SetCellList(row, ColumnPassive, choices);
+    CStringArray choices;
+    choices.Append(m_choices);
+    for (int s = 0; stored && s < stored->GetSize(); ++s) {
+        bool offered = false;
+        for (int i = 0; i < choices.GetSize() && !offered; ++i)
+            offered = choices[i] == stored->GetAt(s);
+        if (!offered)
+            choices.Add(stored->GetAt(s));
     }
+    m_grid.SetCellList(row, ColumnPassive, choices);
     m_grid.SetCellText(row, ColumnPassive, passive);
     m_grid.SetCellText(row, ColumnActive, active);
 }

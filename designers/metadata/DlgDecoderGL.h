@@ -38,9 +38,13 @@ protected:
 private:
     void CreateGrid();
     void LoadRows();
-    // `stored`: a row as loaded, whose passive field keeps an entry of its
-    // own where the list lacks it.
-    void AddRow(const CString& passive, const CString& active, bool stored = false);
+    // `stored`: for a row as loaded, the passive fields it stored (in the
+    // model and as the document was read), each keeping an entry of its own
+    // where the list lacks it.
+    void AddRow(const CString& passive, const CString& active, const CStringArray* stored = nullptr);
+    // The field's rows this dialog edits; null where its source is of
+    // another kind.
+    const DevicesForm::TextPairList* PairsOf(const DevicesForm::CFieldItem& field) const;
     void SaveRows();
     // The grid's rows as (active, passive) texts.
     DevicesForm::TextPairList GridRows();

@@ -318,6 +318,15 @@ void GiveBackMainMetadataValues(CDevicesForm& form, const MainMetadataValues& be
         members.push_back(kMainMetadataMembers[i]);
     }
     MainMetadataValues now = before;
+    // A statistic added on the way names a field of the metadata then
+    // chosen: one the metadata chosen back lacks goes with that metadata.
+    if (!main.m_Meta.m_vecFields.empty()) {
+        std::vector<StatField>& stats = now.statFields;
+        stats.erase(
+            std::remove_if(stats.begin(), stats.end(),
+                           [&main](const StatField& stat) { return !MetaHoldsField(main.m_Meta, stat.m_strNickName); }),
+            stats.end());
+    }
     records.GiveBack(ResetKind::MainMetadata, main, chosen, now, members);
     // A title no one typed since it was left (it holds what leaving set it
     // to, or the name the document left brought) is given back; one typed on

@@ -298,6 +298,12 @@ void CDlgModulePagePCEdtDetail::OnAfterSaveChanged()
         records->GiveBack(ResetKind::AfterSaveUrl, table, kind + ChoiceKey(m_nAfterSave), url,
                           DetourTable<JuelValue>(kWholeUrl));
         records->Take(ResetKind::AfterSaveUrl, table, kind + ChoiceKey(left), now, url);
+        // An address held beside another page (stored so, or kept when
+        // the pop-up window set the page back to the default) is still the
+        // custom page's: the custom page chosen later gives it back, as it
+        // would have shown it chosen straight away.
+        if (left != PageCustom && m_nAfterSave != PageCustom && !now.Text.IsEmpty())
+            records->Take(ResetKind::AfterSaveUrl, table, kind + ChoiceKey(PageCustom), now, url);
         if (url != now) {
             page.m_CustomReturnUrl = url;
             m_strUrl = url.Text;

@@ -308,8 +308,17 @@ void WritePageValues(struct soap* ctx, ov__KnVolumeEasySearchType& list, const E
         list.Context = NewString(ctx, CString(context));
     if (!SameText(list.PyField, page.pyField))
         list.PyField = NewString(ctx, page.pyField);
-    if (!SameFilter(list.FilterSql, page.filter, page.needParse, page.sqlInject))
+    if (!SameFilter(list.FilterSql, page.filter, page.needParse, page.sqlInject)) {
+        // The list form shares its members with the kind it was read from:
+        // the change goes into a filter of its own, so that a tree read
+        // keeps the one it stored.
+        if (ov__JuelConfigItem* own = list.FilterSql ? soap_new_ov__JuelConfigItem(ctx, -1) : nullptr) {
+            *own = *list.FilterSql;
+            own->soap = ctx;
+            list.FilterSql = own;
+        }
         WriteFilter(ctx, list.FilterSql, page.filter, page.needParse, page.sqlInject, soap_new_ov__JuelConfigItem);
+    }
     WriteSortText(ctx, list.OrderBy, sortAsRead, page.sort);
     // A count is always written; a stored one the user did not change is
     // written back as read, whatever it is.

@@ -101,16 +101,22 @@ BOOL CDlgWKFProcAdvDef::OnInitDialog()
     }
     const DevicesForm::CTableMeta& meta = TargetTable().m_Meta;
     const int count = meta.m_DisplayNames.GetSize();
+    const DevicesForm::NamedValueList& values = TargetValues();
+    const bool editing = m_nEditIndex >= 0 && m_nEditIndex < static_cast<int>(values.size());
+    // The field the value was read naming keeps its entry for the whole
+    // run, also where another value names it too (the document stores both):
+    // it can be chosen back after another was confirmed.
+    const CString readName = editing ? values[static_cast<size_t>(m_nEditIndex)].ReadName : CString();
     // An item holds its field by its place in the lists: two fields may
     // share a display name.
     if (count > 0 && count == meta.m_NickNames.GetSize()) {
         for (int i = 0; i < count; ++i) {
-            if (IsFieldAvailable(meta.m_NickNames[i]))
+            const CString& nick = meta.m_NickNames[i];
+            if (IsFieldAvailable(nick) || (!readName.IsEmpty() && nick == readName))
                 m_comboField.SetItemData(m_comboField.AddString(meta.m_DisplayNames[i]), static_cast<DWORD_PTR>(i));
         }
     }
-    const DevicesForm::NamedValueList& values = TargetValues();
-    if (m_nEditIndex >= 0 && m_nEditIndex < static_cast<int>(values.size())) {
+    if (editing) {
         const NamedValue& value = values[static_cast<size_t>(m_nEditIndex)];
         bool readIsField = false;
         for (int i = 0; i < count && i < meta.m_NickNames.GetSize(); ++i)

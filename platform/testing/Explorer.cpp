@@ -911,7 +911,7 @@ public:
             dialog.EndDialog(IDCANCEL);
             return;
         }
-        if (m_depth <= m_options.depth && m_walked.insert(frame.key).second) {
+        if (m_depth <= m_options.depth && m_walked.insert(WalkedKey(frame)).second) {
             ++m_depth;
             WalkDialog(dialog, frame);
             --m_depth;
@@ -921,6 +921,20 @@ public:
     }
 
 private:
+    // What names a dialog walked once: its key, and with
+    // `walkUnderEachChoice` the values chosen on the way to it too.
+    std::string WalkedKey(const Frame& frame) const
+    {
+        std::string key = frame.key;
+        if (!m_options.walkUnderEachChoice || !frame.chosen)
+            return key;
+        for (const std::string& line : frame.lines) {
+            if (Chooses(line))
+                key += " | " + line;
+        }
+        return key;
+    }
+
     // Plays the start lines; the last one opens the dialog to walk.
     void Start(CDialog& dialog, Frame frame)
     {

@@ -199,6 +199,10 @@ struct ExploreOptions {
     std::vector<std::wstring> skipCaptions = {L"确定", L"取消", L"应用", L"保存", L"查看源码", L"关闭", L"帮助"};
     // How many rows of a grid have their cell buttons pressed.
     long gridRows = 1;
+    // Whether a dialog opened after a value was chosen on the way (a kind)
+    // is walked again under each value, not once under its key: a control
+    // only that kind shows in it is then found.
+    bool walkUnderEachChoice = false;
 };
 
 struct Exploration {

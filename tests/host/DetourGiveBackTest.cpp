@@ -269,6 +269,17 @@ void PrintTo(const std::pair<DetourCase, bool>& played, std::ostream* out)
     }
 
 // The easy search's steps.
+// The business table's first default value, its field chosen.
+#define PROCESS_DEFAULT_VALUE(field)                                                                                   \
+    "tab 2196 0\nclick 2141:2012\n  dialog 2146\n  click 9177 1 3\n    dialog 2147\n    select 2000 " field "\n"       \
+    "    click IDOK\n  click IDOK\n"
+// Its default values as a second one naming the same field.
+#define REMARK_DEFAULT_TWICE                                                                                           \
+    {                                                                                                                  \
+        "<ov:DefaultValue NeedParse=\"true\" SQLInject=\"true\" NickName=\"remark\">${user}</ov:DefaultValue>",        \
+            "<ov:DefaultValue NeedParse=\"true\" SQLInject=\"true\" NickName=\"remark\">${user}</ov:DefaultValue>"     \
+            "<ov:DefaultValue NeedParse=\"false\" SQLInject=\"true\" NickName=\"remark\">x</ov:DefaultValue>"          \
+    }
 #define EASY_METADATA(row) "click 2035/2125\n" PICK(row)
 #define EASY_FILTER(text) "click 2035/5004\n  dialog 2167\n  text 2128 " text "\n  click IDOK\n"
 #define EASY_DATA_RIGHT(field)                                                                                         \
@@ -302,6 +313,15 @@ const std::vector<DetourCase>& Cases()
          INSERT_URL("b.html") APPLY OPEN_MODE("弹出窗口") APPLY MODEL("主从模型") AFTER_SAVE(1, "自定义页面")
          MODEL("单表模型") APPLY OPEN_MODE("当前窗口"),
          AFTER_SAVE(1, "自定义页面") INSERT_URL("b.html"), {">b\\.html</ov:CustomUrl>"}, {"a\\.html"}},
+        // An address stored beside the detail page is the custom page's:
+        // reached through the list page, the custom page shows it as it
+        // does chosen straight away.
+        {"custom page reached on the way gives back the address stored beside another page",
+         host::DesignerKind::Module, "qvm_customers.xml", AFTER_SAVE(1, "列表页面") APPLY AFTER_SAVE(1, "自定义页面"),
+         AFTER_SAVE(1, "自定义页面"), {"DestUrl=\"Custom\"[^>]*>[^$]*>x\\.html</ov:CustomUrl>"}, {}, {
+             {"<ov:Item Style=\"Insert\"/>",
+              "<ov:Item Style=\"Insert\" UseDefaultConfig=\"false\" DestUrl=\"Detail\" UseRetUrlFirst=\"false\">"
+              "<ov:CustomUrl NeedParse=\"false\" SQLInject=\"true\">x.html</ov:CustomUrl></ov:Item>"}}},
         {"operator key records are each operator's own", host::DesignerKind::Module, "qvm_customers.xml",
          LIST_OPERATOR(1, "    select 2229 1\n") APPLY LIST_OPERATOR(2, "    check 2011 1\n    select 2229 1\n") APPLY
          LIST_OPERATOR(1, "    select 2229 0\n    expect 2011 0\n"),
@@ -315,6 +335,12 @@ const std::vector<DetourCase>& Cases()
          STATISTIC_ADDED("客户编号") APPLY MAIN_METADATA("qvd_customers  客户"),
          nullptr, {"DataRight NickName=\"city\"", ">\\{city\\}<", "<ov:StatField NickName=\"id\""},
          {"NickName=\"created\"/>"}},
+        // A statistic added on the way naming a field the metadata chosen
+        // back lacks goes with the metadata it was added on.
+        {"statistic added on another main metadata goes where the first lacks its field", host::DesignerKind::Module,
+         "qvm_orders.xml", MAIN_METADATA("qvd_customers  客户") STATISTIC_ADDED("客户编号")
+         MAIN_METADATA("qvd_orders  销售订单"), "", {"<ov:StatField NickName=\"amount\""}, {"NickName=\"id\""},
+         {}, nullptr, true},
         {"row rights name a field of the main metadata chosen now", host::DesignerKind::Module, "qvm_customers.xml",
          ROW_RIGHTS_SWITCHED(0) APPLY MAIN_METADATA("qvd_order_lines  订单明细") MOBILE_ROW_LAYOUT("{product}") APPLY
          ROW_RIGHTS_SWITCHED(1),
@@ -485,15 +511,35 @@ const std::vector<DetourCase>& Cases()
          "select 2000 列表展示\nclick 2035/5004\n  dialog 2167\n  text 2130 \"line_no desc\"\n"
          "  text 2128 \"line_no > 0\"\n  click IDOK\nselect 2000 树型展示（简单方式）\n",
          nullptr, {"<ov:PoorTreeEasySearch"}, {"OrderBy", "FilterSql"}, {}, nullptr, true},
+        // The simple tree stores a filter of its own: one typed under the
+        // list kind, the tree chosen back, leaves it as read.
+        {"easy search tree keeps its stored filter over a filter typed under the list", host::DesignerKind::EasySearch,
+         "qves_order_lines.xml",
+         "select 2000 列表展示\nclick 2035/5004\n  dialog 2167\n  text 2128 \"line_no > 9\"\n  text 2130 \"line_no\"\n"
+         "  click IDOK\nselect 2000 树型展示（简单方式）\n",
+         "", {">line_no &gt; 0</ov:FilterSql>", "OrderBy=\"product\""}, {"line_no &gt; 9", "OrderBy=\"line_no\""},
+         {{"<ov:PoorDbTree>", "<ov:FilterSql>line_no &gt; 0</ov:FilterSql><ov:PoorDbTree>"},
+          {"OnlyLeafSelected=\"true\"", "OnlyLeafSelected=\"true\" OrderBy=\"product\""}},
+         nullptr, true},
         {"related field stored without an entry of the list is chosen back", host::DesignerKind::TableMetadata,
          "qvd_orders.xml",
          FIELD_ROW(1) "tab 2006 2\nclick 2151:5008\n  dialog 2008\n  click 3199\n  dialog 2040\n"
          "  cell 9178 1 2 订单号\n  cell 9178 1 2 客户\n  click IDOK\n  click IDOK\n",
          "", {"DecoderNickName=\"id\" DataNickName=\"customer_id\""}, {}, {}, nullptr, true},
+        {"related field stored without an entry of the list is chosen back in a later opening",
+         host::DesignerKind::TableMetadata, "qvd_orders.xml",
+         FIELD_ROW(1) "tab 2006 2\nclick 2151:5008\n  dialog 2008\n  click 3199\n  dialog 2040\n"
+         "  cell 9178 1 2 订单号\n  click IDOK\n  click IDOK\n" APPLY FIELD_ROW(1)
+         "tab 2006 2\nclick 2151:5008\n  dialog 2008\n  click 3199\n  dialog 2040\n"
+         "  cell 9178 1 2 客户\n  click IDOK\n  click IDOK\n",
+         "", {"DecoderNickName=\"id\" DataNickName=\"customer_id\""}},
         {"easy search data right field stored without an entry is chosen back in a later opening",
          host::DesignerKind::EasySearch, "qves_customers.xml",
          EASY_DATA_RIGHT("客户编号") EASY_DATA_RIGHT("ghost"), "", {"OwnerDataRight NickName=\"ghost\""}, {},
          {{"<ov:EmptyDataRight AllowAll=\"true\"/>", "<ov:OwnerDataRight NickName=\"ghost\"/>"}}, nullptr, true},
+        {"process default value stored twice is chosen back in a later opening", host::DesignerKind::WfProcess,
+         "qvwe_order_approval.xml",
+         PROCESS_DEFAULT_VALUE("订单号") APPLY PROCESS_DEFAULT_VALUE("备注"), "", {}, {}, {REMARK_DEFAULT_TWICE}},
         {"detail title typed on the way stays", host::DesignerKind::Module, "qvm_orders.xml",
          DETAIL_METADATA("qvd_customers  客户") DETAIL_TITLE("明细1") DETAIL_METADATA("qvd_order_lines  订单明细"),
          DETAIL_TITLE("明细1"), {"<ov:Content>明细1</ov:Content>"}, {}, {}, nullptr, true},

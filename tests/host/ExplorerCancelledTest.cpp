@@ -12,7 +12,11 @@
 //                dialog shows then edited, the choice set back to A (B is
 //                left), the dialog left with 取消; the place reached again,
 //                B chosen, OK at every level: the save is that of B chosen
-//                and confirmed alone;
+//                and confirmed alone; the other control is also a member B
+//                enabled (greyed or hidden under A); where B alone is
+//                refused at its dialog's OK (a value it asks for), the
+//                dialog shows, once B is chosen again, what it shows with B
+//                chosen in an opening of its own;
 //   cancelled above, chosen again
 //                the same with the dialog confirmed and a dialog above it
 //                left with 取消 (each of them in turn), the place reached
@@ -59,12 +63,54 @@
 //   changed, renamed, set back
 //                the same with the object the place edits renamed
 //                (ExplorerRenames.h): the save is that of the rename alone;
+//   changed, another renamed, set back
+//                the choice changed (its dialog confirmed), another object of
+//                the designer's list renamed (every edit of its page that
+//                holds its name), one the document refers to in an
+//                attribute (the field another field's rule names), the
+//                choice set back on its own object, OK: the save is that of
+//                the rename alone; on the first document that shows the
+//                place with such an object, and with every such object on
+//                the documents with real values;
+//   changed, its name given to another
+//                a choice whose value B is an object of the designer's list
+//                (a field, by its display name): B chosen, a member B shows
+//                that A shows again once chosen back edited, A chosen back,
+//                OK; the object renamed (every edit of its page that holds
+//                its name) and a row added under its old name; the place
+//                reached again and the new object chosen, OK: the save is
+//                that of the rename, the row added and the new object
+//                chosen alone (a record is the object's, not its name's);
+//   changed, chosen in another kind's dialog
+//                two dialogs one button opens under two kinds chosen on the
+//                way (a field's hint and its search box's hint), showing a
+//                box of the same entries: in the first, B chosen, a member
+//                B resets edited, A chosen back, OK (or a member A owns
+//                edited and B chosen, OK); the kind switched and, in the
+//                other dialog, B chosen (A), OK: the save is that of the
+//                same without the member's edit (each dialog's value is its
+//                own);
 //   changed, deleted and added back
 //                the choice changed (or a tick or a text of its place), the
 //                object the place edits deleted and added back under its
 //                name, the place reached on the row added, OK: the save is
 //                that of the row deleted and added back alone (nothing of
 //                the old object's choice reaches the new one).
+//   changed, a row added elsewhere, completed, set back
+//                in the host's picker, another metadata chosen; at another
+//                place a row added ("+", or a row of the picker that button
+//                opens; also after a row of its list deleted), the dialog
+//                completed as a person completes what it asks for (each
+//                empty list cell of its grids given the first entry no
+//                other row of its column shows, its OK, again while the OK
+//                refuses with a box: the parameters the metadata chosen
+//                reset), the first metadata chosen back, the place reached
+//                again and completed alike, OK: the save is that of the row
+//                added and completed alone (what the records of the objects
+//                there before give back is each one's own; a row added while
+//                the other metadata was chosen is a new object). Played for each metadata choice, and on the
+//                documents with two detail tables on one metadata document
+//                for each of their pickers besides.
 //
 // A box a line shows is answered as one who meant the line answers it (yes,
 // else OK). A line of the shape up to the set back (or, for a cancelled
@@ -81,6 +127,8 @@
 // The rows deleted, the metadata chosen twice and the own objects added back follow, within as many runs again:
 // one list's row for each choice (three for a metadata), and one row deleted and one real edit between the metadata
 // chosen twice.
+// The rows added elsewhere follow, within half as many runs again: four rows added (each also after a row of its list
+// deleted) for each metadata, at the places whose dialog the choice leaves asking, the nearest first.
 // The findings are listed in ExplorerFindings.txt, in the sections "cancelled_KIND"; LOOMER_EXPLORE_ONLY keeps the
 // controls and documents it names.
 
@@ -90,6 +138,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cwctype>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -130,7 +179,7 @@ const std::vector<CancelledPlan>& Plans()
             {"metadata", {{2000, "2001:2032"}}},
             {"module", {{2044, "2312"}, {2094, "2009"}, {2168, "2009"}, {2077, "2002"}}},
         };
-        const std::map<std::string, std::pair<int, size_t>> sizes = {{"metadata", {3, 420}}, {"module", {6, 220}}};
+        const std::map<std::string, std::pair<int, size_t>> sizes = {{"metadata", {3, 480}}, {"module", {6, 220}}};
         std::vector<CancelledPlan> all;
         for (const DesignerPlan& plan : DesignerPlans()) {
             const auto own = kinds.find(plan.kind);
@@ -387,6 +436,29 @@ std::vector<Beside> EditsBeside(const std::vector<ExploredControl>& after, const
         }
     }
     return chosen;
+}
+
+// A control the choice enabled or showed (greyed or hidden before it, one a
+// person can edit after), other than those in `chosen`: a member the choice
+// owns, which its record may hold; none where every such control is chosen.
+std::optional<Beside> EnabledBy(const std::vector<ExploredControl>& after, const std::vector<ExploredControl>& before,
+                                const ExploredControl& choice, const std::vector<Beside>& chosen)
+{
+    for (const ExploredControl& each : after) {
+        if (each.name == choice.name || each.buddy == choice.name || choice.buddy == each.name ||
+            (choice.kind == ControlKind::Radio &&
+             std::find(choice.group.begin(), choice.group.end(), each.name) != choice.group.end()) ||
+            std::any_of(chosen.begin(), chosen.end(),
+                        [&](const Beside& other) { return other.control->name == each.name; }))
+            continue;
+        const auto was = std::find_if(before.begin(), before.end(),
+                                      [&](const ExploredControl& old) { return old.name == each.name; });
+        if (was != before.end() && was->visible && was->enabled && !was->readOnly)
+            continue;
+        if (const std::optional<ControlChange> change = ShapeChange(each))
+            return Beside{&each, *change};
+    }
+    return std::nullopt;
 }
 
 // An edit of a place that names its object: an identifier the document
@@ -759,6 +831,171 @@ size_t SharedLines(const std::vector<std::string>& a, const std::vector<std::str
     return n;
 }
 
+// ---- Another object renamed, one the choice's record may name
+
+// Whether the document refers to `name` in an attribute: its whole value,
+// or one of a list of names ("customer_id,order_date").
+bool Referenced(const std::string& text, const std::string& name)
+{
+    for (const std::string& form : {"=\"" + name + "\"", "=\"" + name + ",", "," + name + "\"", "," + name + ","}) {
+        if (text.find(form) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// The row a line of the designer's own dialog chooses of `list` ("row 2299
+// 3": 3), -1 for another line.
+long RowOf(const std::string& line, const std::string& list)
+{
+    const std::string prefix = "row " + list + " ";
+    if (line.rfind(prefix, 0) != 0 || line.size() == prefix.size() ||
+        !std::all_of(line.begin() + static_cast<long>(prefix.size()), line.end(),
+                     [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
+    return RowNumber(line);
+}
+
+// The list of the designer's own dialog whose rows are the objects its
+// pages edit (the field list): the first whose row the walk chose to reach
+// a page of the designer's own dialog; empty for none.
+std::string ObjectList(const Exploration& walk)
+{
+    for (const ExploredPlace& each : walk.places) {
+        if (each.dialogs.size() != 1 || each.lines.empty() || each.lines.front().rfind("row ", 0) != 0)
+            continue;
+        const std::string list = ControlOfLine(each.lines.front());
+        if (RowOf(each.lines.front(), list) >= 0)
+            return list;
+    }
+    return {};
+}
+
+// Another row of `list` than `row` renamed where its page names it by an
+// identifier the document refers to elsewhere (a field another field's
+// rule names): the lines from the designer's dialog as it opened.
+struct OtherRename {
+    std::vector<std::string> lines;
+    std::string what;
+};
+
+std::vector<OtherRename> ReferencedRenames(const Exploration& walk, const std::string& list, long row,
+                                           const std::string& text)
+{
+    std::vector<OtherRename> renames;
+    std::set<long> rows;
+    for (const ExploredPlace& each : walk.places) {
+        if (each.dialogs.size() != 1 || each.chosen || each.lines.empty())
+            continue;
+        const long other = RowOf(each.lines.front(), list);
+        if (other < 0 || other == row || rows.count(other) ||
+            !std::all_of(each.lines.begin() + 1, each.lines.end(),
+                         [](const std::string& line) { return line.rfind("tab ", 0) == 0; }))
+            continue;
+        // An edit of the row's page (a tab's page, for a list of the dialog
+        // itself, whose own edits name the document).
+        const std::string page = PageOf(list);
+        for (const ExploredControl& edit : each.controls) {
+            const std::string name = WideToUtf8Text(edit.text);
+            if (edit.kind != ControlKind::Edit || !edit.enabled || !edit.visible || edit.readOnly ||
+                (page.empty() ? edit.name.find(':') == std::string::npos : edit.name.rfind(page + ":", 0) != 0) ||
+                edit.text.empty() || edit.text.size() > 40 || !(std::iswalpha(edit.text[0]) || edit.text[0] == L'_') ||
+                !std::all_of(edit.text.begin(), edit.text.end(),
+                             [](wchar_t c) { return c < 128 && (std::iswalnum(c) || c == L'_'); }) ||
+                !Referenced(text, name))
+                continue;
+            // Every edit of the page that holds the name (a field's name and
+            // its identifier) is renamed.
+            std::vector<std::string> lines = each.lines;
+            for (const ExploredControl& same : each.controls) {
+                if (same.kind == ControlKind::Edit && same.enabled && same.visible && !same.readOnly &&
+                    same.text == edit.text && PageOf(same.name) == PageOf(edit.name))
+                    lines.push_back("text " + same.name + " " + name + "_r");
+            }
+            lines.push_back("focus " + list);
+            rows.insert(other);
+            renames.push_back({lines, "row " + std::to_string(other) + " renamed " + name + " to " + name + "_r"});
+            break;
+        }
+    }
+    return renames;
+}
+
+// A row of the designer's list whose page shows `caption` in an edit (a
+// field's display name), renamed where its page names it by identifiers
+// the document holds, and a row added under those names: the lines from
+// the designer's dialog as it opened. None where no such row, no
+// identifier or no "+" is found.
+struct NameGivenAway {
+    std::vector<std::string> lines;
+    std::string what;
+};
+
+std::optional<NameGivenAway> NameGivenAwayOf(const Exploration& walk, const std::string& list,
+                                             const std::wstring& caption, const std::string& text)
+{
+    const std::string page = PageOf(list);
+    const auto onPage = [&](const ExploredControl& edit) {
+        return edit.kind == ControlKind::Edit && edit.enabled && edit.visible && !edit.readOnly &&
+               (page.empty() ? edit.name.find(':') != std::string::npos : edit.name.rfind(page + ":", 0) == 0);
+    };
+    for (const ExploredPlace& each : walk.places) {
+        if (each.dialogs.size() != 1 || each.chosen || each.lines.empty() || RowOf(each.lines.front(), list) < 0 ||
+            !std::all_of(each.lines.begin() + 1, each.lines.end(),
+                         [](const std::string& line) { return line.rfind("tab ", 0) == 0; }) ||
+            std::none_of(each.controls.begin(), each.controls.end(),
+                         [&](const ExploredControl& edit) { return onPage(edit) && edit.text == caption; }))
+            continue;
+        const auto listControl = std::find_if(each.controls.begin(), each.controls.end(),
+                                              [&](const ExploredControl& control) { return control.name == list; });
+        if (listControl == each.controls.end())
+            return std::nullopt;
+        const std::string add = RowButton(each, *listControl, L"+", {L"增加", L"新增", L"添加"});
+        std::vector<std::string> renaming = each.lines;
+        std::vector<std::string> adding = {add};
+        adding.insert(adding.end(), each.lines.begin() + 1, each.lines.end());
+        std::string name;
+        for (const ExploredControl& edit : each.controls) {
+            const std::string held = WideToUtf8Text(edit.text);
+            if (!onPage(edit) || edit.text.empty() || edit.text.size() > 40 ||
+                !(std::iswalpha(edit.text[0]) || edit.text[0] == L'_') ||
+                !std::all_of(edit.text.begin(), edit.text.end(),
+                             [](wchar_t c) { return c < 128 && (std::iswalnum(c) || c == L'_'); }) ||
+                (text.find("\"" + held + "\"") == std::string::npos &&
+                 text.find(">" + held + "<") == std::string::npos))
+                continue;
+            name = held;
+            renaming.push_back("text " + edit.name + " " + held + "_r");
+            adding.push_back("text " + edit.name + " " + held);
+        }
+        if (add.empty() || name.empty())
+            return std::nullopt;
+        renaming.push_back("focus " + list);
+        adding.push_back("focus " + list);
+        return NameGivenAway{Plus(renaming, adding), "row " + std::to_string(RowNumber(each.lines.front())) +
+                                                         " renamed " + name + " to " + name + "_r, a row added as " +
+                                                         name};
+    }
+    return std::nullopt;
+}
+
+// The index of the one line two places' lines differ at, where each
+// chooses another value of the same box on the way (a field's control
+// kind), the last line (the dialog each opened) aside; none for another
+// pair.
+std::optional<size_t> OneKindApart(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    std::optional<size_t> at;
+    for (size_t k = 0; k + 1 < a.size() && k + 1 < b.size(); ++k) {
+        if (a[k] == b[k])
+            continue;
+        if (at || !Chooses(a[k]) || ControlOfLine(a[k]) != ControlOfLine(b[k]))
+            return std::nullopt;
+        at = k;
+    }
+    return at;
+}
+
 // ---- Runs
 
 struct Runner {
@@ -782,6 +1019,302 @@ struct Runner {
         return played[key] = std::move(run);
     }
 };
+
+// ---- A row added elsewhere, the dialog completed
+
+// A button that adds a row to a list at once or through the host's picker
+// ("+", "增加", "新增", "添加").
+bool AddsARow(const ExploredControl& button)
+{
+    const std::wstring& text = button.text;
+    return button.kind == ControlKind::Button && button.visible && button.enabled &&
+           (text == L"+" || text.rfind(L"增加", 0) == 0 || text.rfind(L"新增", 0) == 0 || text.rfind(L"添加", 0) == 0);
+}
+
+// A row added at a place: the button's click and, where it opens the host's
+// picker, a row of the picker chosen (by a fixed choice, another than the
+// one it shows) and confirmed.
+struct Addition {
+    const ExploredPlace* at = nullptr;
+    std::vector<std::string> adding;
+    std::string what;
+    // Where the button opens the picker: its list, the rows it offers
+    // besides the one it shows (in a fixed order), and its OK.
+    std::string picker;
+    std::vector<std::wstring> rows;
+    std::string confirm;
+
+    // The lines that add the row: a row of the picker other than those
+    // named in `besides` (the metadata a choice shows and picks).
+    std::optional<std::vector<std::string>> Lines(const std::vector<std::wstring>& besides, std::string& picked) const
+    {
+        if (picker.empty())
+            return adding;
+        for (const std::wstring& row : rows) {
+            if (std::find(besides.begin(), besides.end(), row) != besides.end())
+                continue;
+            picked = " (" + WideToUtf8Text(row) + ")";
+            return Plus(adding, {"row " + picker + " " + Quoted(row), confirm});
+        }
+        return std::nullopt;
+    }
+};
+
+// The rows a person can add at the places of a walk, each button of a
+// dialog once. A button that opens another dialog than the picker (one that
+// asks what to add) is left out.
+std::vector<Addition> AdditionsOf(const Exploration& walk)
+{
+    std::vector<Addition> additions;
+    std::set<std::pair<int, std::string>> buttons;
+    for (const ExploredPlace& place : walk.places) {
+        if (Adds(place) || place.chosen || place.dialogs.back() == 30001)
+            continue;
+        for (const ExploredControl& button : place.controls) {
+            if (!AddsARow(button) || !buttons.insert({place.dialogs.back(), button.name}).second)
+                continue;
+            const std::string click = "click " + button.name;
+            Addition addition{&place, {click}, "a row added by " + button.name};
+            const auto opened = std::find_if(walk.places.begin(), walk.places.end(), [&](const ExploredPlace& each) {
+                return each.lines.size() == place.lines.size() + 2 && StartsWith(each.lines, place.lines) &&
+                       each.lines[place.lines.size()] == click;
+            });
+            if (opened != walk.places.end()) {
+                if (opened->dialogs.back() != 30001 || opened->confirm.empty())
+                    continue;
+                const auto list =
+                    std::find_if(opened->controls.begin(), opened->controls.end(), [](const ExploredControl& each) {
+                        return each.kind == ControlKind::ListBox && each.enabled && each.visible &&
+                               !each.entries.empty();
+                    });
+                if (list == opened->controls.end())
+                    continue;
+                std::vector<std::wstring> others;
+                for (size_t entry = 0; entry < list->entries.size(); ++entry) {
+                    if (static_cast<int>(entry) != list->current)
+                        others.push_back(list->entries[entry]);
+                }
+                if (others.empty())
+                    continue;
+                std::rotate(others.begin(), others.begin() + Hash(place.key + " | " + click) % others.size(),
+                            others.end());
+                addition.adding.push_back(opened->lines.back());
+                addition.picker = list->name;
+                addition.rows = others;
+                addition.confirm = opened->confirm.front();
+            }
+            // The same after a row of the button's list deleted: the "-"
+            // beside the button (after it in the dialog's window order,
+            // before another "+"), and the list after them.
+            const auto own = std::find_if(place.controls.begin(), place.controls.end(),
+                                          [&](const ExploredControl& each) { return each.name == button.name; });
+            const auto minus = std::find_if(own, place.controls.end(), [](const ExploredControl& each) {
+                return each.kind == ControlKind::Button && each.visible && each.text == L"-";
+            });
+            const auto list = std::find_if(minus, place.controls.end(), [](const ExploredControl& each) {
+                return IsList(each) && each.visible && each.enabled && RowCount(each) > 0;
+            });
+            if (list != place.controls.end() && std::none_of(own + 1, minus, [](const ExploredControl& each) {
+                    return each.kind == ControlKind::Button && each.text == L"+";
+                })) {
+                const size_t rows =
+                    list->kind == ControlKind::Grid ? std::min<size_t>(RowCount(*list), 3) : RowCount(*list);
+                const size_t row = Hash(place.key + " | " + minus->name) % rows;
+                Addition removing = addition;
+                removing.adding = Plus({ListRowLine(*list, row), "click " + minus->name}, addition.adding);
+                removing.what = "row " + std::to_string(row) + " of " + list->name + " deleted, " + addition.what;
+                additions.push_back(std::move(addition));
+                additions.push_back(std::move(removing));
+                continue;
+            }
+            additions.push_back(std::move(addition));
+        }
+    }
+    return additions;
+}
+
+// The lines that fill what a dialog shows empty: each list cell of its
+// grids without a text given the first entry that no other row of its
+// column shows (the first entry where each is shown), as a person completes
+// a row the dialog asks for.
+std::vector<std::string> FillLines(const std::vector<ExploredControl>& controls)
+{
+    std::vector<std::string> lines;
+    for (const ExploredControl& grid : controls) {
+        if (grid.kind != ControlKind::Grid || !grid.visible || !grid.enabled)
+            continue;
+        std::map<long, std::set<std::wstring>> shown; // by column
+        for (const platform::testing::GridCell& cell : grid.cells)
+            shown[cell.column].insert(cell.text);
+        for (const platform::testing::GridCell& cell : grid.cells) {
+            if (cell.kind != platform::testing::GridCell::List || !cell.text.empty())
+                continue;
+            std::wstring chosen;
+            for (const std::wstring& choice : cell.choices) {
+                if (!choice.empty() && (chosen.empty() || !shown[cell.column].count(choice))) {
+                    chosen = choice;
+                    if (!shown[cell.column].count(choice))
+                        break;
+                }
+            }
+            if (chosen.empty())
+                continue;
+            shown[cell.column].insert(chosen);
+            lines.push_back("cell " + grid.name + " " + std::to_string(cell.row) + " " + std::to_string(cell.column) +
+                            " " + platform::testing::ScriptValue(chosen));
+        }
+    }
+    return lines;
+}
+
+// The lines that complete the innermost dialog `lines` end in and confirm
+// it by `ok`: what it shows empty filled (FillLines), then its OK; where the
+// OK shows a box and the dialog stays open (showing what it asks for),
+// filled and confirmed again, four times at most. None where the dialog
+// still refuses, or where the lines stop short.
+std::optional<std::vector<std::string>> Completed(Runner& runner, const Document& document,
+                                                  std::vector<std::string> lines, const std::string& ok)
+{
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const AnsweredRun& looked = runner.Play(document, lines, true);
+        if (looked.controls.empty())
+            return std::nullopt;
+        const std::vector<ExploredControl> shown = looked.controls.begin()->second;
+        const std::vector<std::string> fills = FillLines(shown);
+        // The boxes answered on the way are kept with the lines, so that
+        // each run answers only the boxes of its own last lines.
+        lines = Plus(looked.lines, fills);
+        if (ok.rfind("click ", 0) == 0)
+            lines.push_back("focus " + ok.substr(6));
+        lines.push_back(ok);
+        const AnsweredRun& confirmed = runner.Play(document, lines, true);
+        if (confirmed.controls.empty())
+            return std::nullopt;
+        const std::vector<ExploredControl>& after = confirmed.controls.begin()->second;
+        const bool open =
+            after.size() == shown.size() &&
+            std::equal(after.begin(), after.end(), shown.begin(),
+                       [](const ExploredControl& a, const ExploredControl& b) { return a.name == b.name; });
+        lines = confirmed.lines;
+        if (!open) {
+            // A box after the last line is the designer's own OK's, which
+            // the lines do not reach.
+            while (!lines.empty() && lines.back().rfind("box ", 0) == 0)
+                lines.pop_back();
+            return lines;
+        }
+        // The first OK may show what the dialog asks for elsewhere (another
+        // table of its list); nothing to fill after that is a refusal.
+        if (fills.empty() && attempt > 0)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// How a shape played against a base is judged (the test's own judge):
+// the finding key, the document, what was done, the base and the run
+// played, the index from which a failing line is found, the shape, and with
+// `refused` a base the designer refuses played too.
+using Judge = std::function<bool(const std::string& findingKey, const Document& document, const std::string& what,
+                                 const AnsweredRun& base, const AnsweredRun& played, size_t judged,
+                                 const std::string& shape, bool refused)>;
+
+// A metadata chosen in the host's picker (at `place`, by `change`), a row
+// added at another place whose dialog the choice leaves asking for what it
+// reset (the parameters of keys named on the metadata left), that dialog
+// completed as a person completes it (FillLines) and confirmed, the first
+// metadata chosen back, the place of the row reached again and completed,
+// OK: the save is that of the row added and completed alone (the place
+// reached again and confirmed). A key of a table added while another
+// metadata is chosen is a new object, which nothing of the first metadata's
+// records gives a parameter; the records of the objects there before give
+// back each object's own.
+bool PlayRowAddedAndCompleted(const DesignerPlan& plan, Runner& runner, const Document& document,
+                              const ExploredPlace& place, const ExploredControl& control, const ControlChange& change,
+                              const Addition& addition, const std::string& findingKey, const Judge& judge,
+                              std::vector<std::string>& unplayed)
+{
+    const ExploredPlace& at = *addition.at;
+    const auto notPlayed = [&](const std::string& why) {
+        unplayed.push_back(findingKey + ": " + document.name + ": " + at.key + " | " + addition.what + ": " + why);
+        return false;
+    };
+    if (at.confirm.empty())
+        return notPlayed("a list of the designer's own dialog, which has no OK of its own to ask");
+    // Another document than the choice's two, where the row is picked.
+    std::vector<std::wstring> besides;
+    if (control.current >= 0 && static_cast<size_t>(control.current) < control.entries.size())
+        besides.push_back(control.entries[static_cast<size_t>(control.current)]);
+    const size_t picked = static_cast<size_t>(std::max(0L, RowNumber(change.change)));
+    if (picked < control.entries.size())
+        besides.push_back(control.entries[picked]);
+    std::string what;
+    const std::optional<std::vector<std::string>> adding = addition.Lines(besides, what);
+    if (!adding)
+        return notPlayed("the picker offers no other document");
+    // The addition's place reached, the row added (`add`), the dialog
+    // completed and its dialogs confirmed.
+    const auto reachAndComplete = [&](std::vector<std::string> lines,
+                                      bool add) -> std::optional<std::vector<std::string>> {
+        lines = Plus(lines, at.lines);
+        if (add)
+            lines = Plus(lines, *adding);
+        if (at.confirm.empty()) {
+            const AnsweredRun& looked = runner.Play(document, lines, true);
+            if (looked.controls.empty())
+                return std::nullopt;
+            return Plus(looked.lines, FillLines(looked.controls.begin()->second));
+        }
+        const std::optional<std::vector<std::string>> done = Completed(runner, document, lines, at.confirm.front());
+        if (!done)
+            return std::nullopt;
+        return Plus(*done, std::vector<std::string>(at.confirm.begin() + 1, at.confirm.end()));
+    };
+    const std::optional<std::vector<std::string>> alone =
+        reachAndComplete(Plus(place.lines, Confirm(plan.designer, place)), true);
+    const std::optional<std::vector<std::string>> aloneAgain =
+        alone ? reachAndComplete(*alone, false) : std::optional<std::vector<std::string>>();
+    std::vector<std::string> lines = Plus(place.lines, LinesOf(change.change));
+    lines = Plus(lines, Confirm(plan.designer, place));
+    // Only a dialog that the choice leaves asking (its OK, before anything
+    // is added, refused with a box and the dialog still open) is
+    // completed: what another dialog holds is the other shapes' edit.
+    {
+        const std::vector<std::string> reached = Plus(lines, at.lines);
+        const AnsweredRun& shown = runner.Play(document, reached, true);
+        const std::string ok = at.confirm.front();
+        std::vector<std::string> confirmed = reached;
+        if (ok.rfind("click ", 0) == 0)
+            confirmed.push_back("focus " + ok.substr(6));
+        confirmed.push_back(ok);
+        const AnsweredRun& after = runner.Play(document, confirmed, true);
+        if (shown.controls.empty() || after.controls.empty())
+            return notPlayed("the place is not reached once the choice was left");
+        const std::vector<ExploredControl>& before = shown.controls.begin()->second;
+        const std::vector<ExploredControl>& then = after.controls.begin()->second;
+        if (then.size() != before.size() ||
+            !std::equal(then.begin(), then.end(), before.begin(),
+                        [](const ExploredControl& a, const ExploredControl& b) { return a.name == b.name; }))
+            return notPlayed("its dialog asks for nothing once the choice was left");
+    }
+    const std::optional<std::vector<std::string>> left = reachAndComplete(lines, true);
+    if (!aloneAgain || !left)
+        return notPlayed("not completed");
+    lines = Plus(*left, ReachAgain(place));
+    lines.push_back("focus " + control.name);
+    // The value chosen back may have gone with the metadata: the set back
+    // is then not played.
+    const size_t judged = lines.size() + 1;
+    lines = Plus(lines, LinesOf(change.setBack));
+    lines = Plus(lines, Confirm(plan.designer, place));
+    what = change.what + ", " + at.key + " | " + addition.what + what + ", completed, set back";
+    // Completed again where it can be; else reached and confirmed as it
+    // shows, which the judge then finds stopped.
+    const std::optional<std::vector<std::string>> back = reachAndComplete(lines, false);
+    lines = back ? *back : Plus(Plus(lines, at.lines), at.confirm);
+    return judge(findingKey, document, what, runner.Play(document, *aloneAgain), runner.Play(document, lines), judged,
+                 "changed, a row added elsewhere, completed, set back", true);
+}
 
 class ExplorerCancelled : public testing::TestWithParam<Shard> {};
 
@@ -898,6 +1431,34 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         return true;
     };
 
+    // A cancelled opening whose value alone its dialog refuses at OK: what
+    // the dialog shows once the value is chosen again (after the line
+    // `chosen`) against what it shows with the value chosen in an opening
+    // of its own (`base`); a line before `judged` the document did not
+    // offer leaves it unplayed.
+    const auto JudgeShown = [&](const std::string& findingKey, const Document& document, const std::string& what,
+                                const AnsweredRun& base, const AnsweredRun& played, size_t chosen,
+                                size_t judged) -> bool {
+        const auto shown = played.shown.find(chosen);
+        if (NotOffered(played.outcome, judged) || (shown == played.shown.end() && FailedLine(played.outcome) == 0)) {
+            report.unplayed.push_back(findingKey + ": " + document.name + ": " + what +
+                                      ", chosen alone refused: " + Stopped(played.outcome));
+            return false;
+        }
+        report.Tried(findingKey);
+        const std::vector<std::string> differences =
+            shown == played.shown.end()
+                ? std::vector<std::string>{"stopped: " + Stopped(played.outcome)}
+                : platform::testing::ShownDifferences(base.shown.begin()->second, shown->second);
+        if (!differences.empty())
+            report.Found(
+                findingKey,
+                document.name + ": " + what + ", chosen alone refused at OK: shows " + Joined(differences, "; "),
+                "# changed with another's edit, left, cancelled, chosen again:\n" +
+                    Script(plan.designer, played.lines) + "\n# against:\n" + Script(plan.designer, base.lines));
+        return true;
+    };
+
     // ---- The choices: at each place (one document for each, the
     // examples' first), each combo box, radio group, check box and list
     // row that chooses a value. The kind boxes first, the places in turn.
@@ -1001,13 +1562,20 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
             continue;
         const Document& document = documents[choice.document];
         const AnsweredRun& base = chosenAlone(choice);
-        if (!Stopped(base.outcome).empty())
+        // B alone refused at its dialog's OK (a value B asks for, left
+        // empty): the later opening is judged by what its dialog shows once
+        // B is chosen again, against B chosen in an opening of its own.
+        const bool refusedAlone = !Stopped(base.outcome).empty();
+        if (refusedAlone && (choice.row || base.shown.empty()))
             continue;
         const std::vector<ExploredControl> after = choice.row ? place.controls : shownAfter(choice);
         const std::string where = ControlPlace(place, choice.control->name);
-        for (const Beside& other :
-             EditsBeside(after, place.controls, *choice.control, false,
-                         where + " | " + choice.control->name + " | cancelled", plan.besides * wide)) {
+        std::vector<Beside> besides =
+            EditsBeside(after, place.controls, *choice.control, false,
+                        where + " | " + choice.control->name + " | cancelled", plan.besides * wide);
+        if (const std::optional<Beside> enabled = EnabledBy(after, place.controls, *choice.control, besides))
+            besides.push_back(*enabled);
+        for (const Beside& other : besides) {
             for (size_t level = 0; level + 1 < place.dialogs.size(); ++level) {
                 std::vector<std::string> lines = place.lines;
                 if (!choice.row)
@@ -1020,6 +1588,7 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
                 lines = Plus(lines, ReachAgainFrom(place, level));
                 if (!choice.row)
                     lines = Plus(lines, LinesOf(choice.change.change));
+                const size_t chosenAgain = lines.size() - 1;
                 lines = Plus(lines, Confirm(plan.designer, place));
                 const std::string what =
                     choice.change.what + ", " + other.control->name + " " + other.change.what + ", left, 取消 at " +
@@ -1033,6 +1602,14 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
                 if (BoxAnsweredWithin(played.lines, cancelFrom, judged)) {
                     report.unplayed.push_back(findingKey + ": " + document.name + ": " + what +
                                               ": a dialog's OK inside it refused the edit");
+                    continue;
+                }
+                if (refusedAlone) {
+                    if (JudgeShown(findingKey, document, what, base,
+                                   RunAnswering(plan.designer, document, document.text, host, lines, runner.runs, 4,
+                                                {chosenAgain}),
+                                   chosenAgain, judged))
+                        ++cancelledPlayed;
                     continue;
                 }
                 if (judge(findingKey, document, what, base, played, judged,
@@ -1531,10 +2108,6 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         }
     }
 
-    // ---- Every choice with a record, left while the metadata of each other
-    // place that has the host's picker changes: what the record names (a
-    // field, a relation, a right) goes with the metadata. Runs of their own,
-    // after those above; a pair played above is not played again.
     // The choice `first` as the document `i` shows it, where its own dialog
     // takes it alone (not a switch that asks for what the document lacks).
     const auto playableOn = [&](const Choice& first, size_t i) -> std::optional<Choice> {
@@ -1604,6 +2177,361 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         }
     }
 
+    // ---- A row added elsewhere while a metadata is left, its dialog
+    // completed, the metadata chosen back: the rows nearest the choice's
+    // place first, within runs of their own.
+    const size_t addedBudget = ExploreAll() ? SIZE_MAX : runner.runs + plan.runs / 2;
+    size_t addedPlayed = 0;
+    const Judge judgeAdded = [&](const std::string& findingKey, const Document& document, const std::string& what,
+                                 const AnsweredRun& base, const AnsweredRun& played, size_t judged,
+                                 const std::string& shape, bool refused) {
+        return judge(findingKey, document, what, base, played, judged, shape, {}, {}, refused);
+    };
+    // The metadata choices; and the pickers of the documents with two
+    // detail tables on one metadata document, each on its own, so that what
+    // a record of one table holds is seen to reach that table and not its
+    // twin.
+    struct Pick {
+        size_t document;
+        const ExploredPlace* place;
+        const ExploredControl* control;
+        ControlChange change;
+    };
+    std::vector<Pick> picks;
+    for (const Choice& choice : detours) {
+        if (!choice.row && choice.place->dialogs.back() == 30001 && !RefusedBeforeTheSave(chosenAlone(choice)))
+            picks.push_back({choice.document, choice.place, choice.control, choice.change});
+    }
+    std::set<std::string> twins;
+    for (const Document& each : TwinDetailSample(plan.kind))
+        twins.insert(each.name);
+    for (size_t i = 0; i < documents.size(); ++i) {
+        for (const ExploredPlace& place : walks[i].places) {
+            if (!twins.count(documents[i].name) || place.dialogs.back() != 30001 || Adds(place) || place.chosen)
+                continue;
+            for (const ExploredControl& control : place.controls) {
+                const std::optional<ControlChange> change = ShapeChange(control, true);
+                if (change && Resets(kindBoxes, place, control) &&
+                    kept(ControlPlace(place, control.name) + " | " + control.name, i) &&
+                    std::none_of(picks.begin(), picks.end(),
+                                 [&](const Pick& each) { return each.document == i && each.place->key == place.key; }))
+                    picks.push_back({i, &place, &control, *change});
+            }
+        }
+    }
+    std::map<size_t, std::vector<Addition>> additions;
+    for (const Pick& pick : picks) {
+        if (runner.runs >= addedBudget)
+            break;
+        const ExploredPlace& place = *pick.place;
+        if (!additions.count(pick.document))
+            additions[pick.document] = AdditionsOf(walks[pick.document]);
+        std::vector<const Addition*> near;
+        for (const Addition& each : additions[pick.document]) {
+            if (each.at->dialogKey != place.dialogKey)
+                near.push_back(&each);
+        }
+        std::stable_sort(near.begin(), near.end(), [&](const Addition* a, const Addition* b) {
+            return SharedLines(a->at->lines, place.lines) > SharedLines(b->at->lines, place.lines);
+        });
+        const std::string where = ControlPlace(place, pick.control->name);
+        size_t played = 0;
+        for (size_t k = 0; k < near.size() && played < wide * 4 && runner.runs < addedBudget; ++k) {
+            const std::string findingKey =
+                key(where, pick.control->name, "changed, a row added elsewhere, completed, set back");
+            if (PlayRowAddedAndCompleted(plan, runner, documents[pick.document], place, *pick.control, pick.change,
+                                         *near[k], findingKey, judgeAdded, report.unplayed))
+                ++played;
+        }
+        addedPlayed += played;
+    }
+
+    // ---- Another object of the designer's list renamed while a choice is
+    // left, one the document refers to elsewhere (the field a rule names):
+    // the choice played on the first document whose place shows it with
+    // such an object, and on each document with real values (whose rules
+    // name other fields) with every such object, in runs of their own
+    // after those above.
+    const size_t renamesFurther = ExploreAll() ? SIZE_MAX : runner.runs + plan.runs / 2;
+    size_t otherRenamedPlayed = 0;
+    for (const Choice& choice : detours) {
+        if (runner.runs >= renamesFurther)
+            break;
+        if (choice.row || choice.place->dialogs.back() == 30001)
+            continue;
+        const std::string where = ControlPlace(*choice.place, choice.control->name);
+        bool first = true;
+        for (size_t i = 0; i < documents.size() && runner.runs < renamesFurther; ++i) {
+            if (!first && !HoldsRealValues(documents[i]))
+                continue;
+            const std::string list = ObjectList(walks[i]);
+            if (list.empty())
+                continue;
+            const auto at =
+                std::find_if(walks[i].places.begin(), walks[i].places.end(),
+                             [&](const ExploredPlace& each) { return each.key == choice.place->key && !each.chosen; });
+            if (at == walks[i].places.end())
+                continue;
+            // The object the place edits: the row chosen on its way, else
+            // the one the list shows chosen as the designer opened.
+            std::optional<long> row;
+            for (const std::string& line : at->lines) {
+                if (line.rfind("dialog ", 0) == 0)
+                    break;
+                if (RowOf(line, list) >= 0)
+                    row = RowOf(line, list);
+            }
+            if (!row)
+                row = CurrentRow(walks[i], list);
+            const auto control =
+                std::find_if(at->controls.begin(), at->controls.end(),
+                             [&](const ExploredControl& each) { return each.name == choice.control->name; });
+            if (!row || control == at->controls.end())
+                continue;
+            const std::optional<ControlChange> change = ShapeChange(*control);
+            const std::vector<OtherRename> renames = ReferencedRenames(walks[i], list, *row, documents[i].text);
+            if (!change || renames.empty())
+                continue;
+            const std::vector<std::string> back = Plus({"row " + list + " " + std::to_string(*row)}, ReachAgain(*at));
+            const size_t count = first ? std::min<size_t>(renames.size(), wide * 2) : renames.size();
+            first = false;
+            for (size_t k = 0; k < count; ++k) {
+                const OtherRename& rename = renames[(Hash(where + choice.control->name) + k) % renames.size()];
+                std::vector<std::string> lines = Plus(at->lines, LinesOf(change->change));
+                lines = Plus(lines, Confirm(plan.designer, *at));
+                lines = Plus(Plus(lines, rename.lines), back);
+                const size_t judged = lines.size();
+                lines = Plus(lines, LinesOf(change->setBack));
+                lines = Plus(lines, Confirm(plan.designer, *at));
+                const AnsweredRun& alone =
+                    runner.Play(documents[i], Plus(Plus(rename.lines, back), Confirm(plan.designer, *at)));
+                if (judge(key(where, choice.control->name, "changed, another renamed, set back"), documents[i],
+                          change->what + ", " + rename.what + ", set back", alone, runner.Play(documents[i], lines),
+                          judged, "changed, another renamed, set back", change->setBack))
+                    ++otherRenamedPlayed;
+            }
+        }
+    }
+
+    // ---- A value a choice names by an object's caption (a field of the
+    // designer's list), a member edited while it shows and the choice set
+    // back, OK; the object renamed and a new one added under its name; the
+    // new object chosen: nothing of the old one's record reaches it.
+    size_t givenAwayPlayed = 0;
+    for (const Choice& choice : detours) {
+        if (runner.runs >= renamesFurther)
+            break;
+        const ExploredPlace& place = *choice.place;
+        if (choice.row || place.dialogs.size() < 2 || place.dialogs.back() == 30001 ||
+            choice.control->kind != ControlKind::ComboBox || choice.change.change.rfind("select ", 0) != 0)
+            continue;
+        const Document& document = documents[choice.document];
+        const Exploration& walk = walks[choice.document];
+        const std::string list = ObjectList(walk);
+        if (list.empty() || RefusedBeforeTheSave(chosenAlone(choice)))
+            continue;
+        // The value B: the entry the change chooses, by its text.
+        std::optional<std::wstring> caption;
+        for (const std::wstring& entry : choice.control->entries) {
+            if (choice.change.change == "select " + choice.control->name + " " + Quoted(entry))
+                caption = entry;
+        }
+        if (!caption)
+            continue;
+        const std::optional<NameGivenAway> away = NameGivenAwayOf(walk, list, *caption, document.text);
+        if (!away)
+            continue;
+        const std::string where = ControlPlace(place, choice.control->name);
+        const std::vector<ExploredControl> after = shownAfter(choice);
+        // A member the choice resets: edited while B shows, it shows again
+        // what A showed once A is chosen back (a setting of the dialog's
+        // own, which stays, is the edit of A itself).
+        std::vector<Beside> besides;
+        for (const Beside& other :
+             EditsBeside(after, place.controls, *choice.control, false,
+                         where + " | " + choice.control->name + " | given away", 3 * plan.besides * wide)) {
+            const auto was =
+                std::find_if(place.controls.begin(), place.controls.end(),
+                             [&](const ExploredControl& each) { return each.name == other.control->name; });
+            if (besides.size() >= plan.besides * wide || was == place.controls.end())
+                continue;
+            const AnsweredRun& left =
+                runner.Play(document,
+                            Plus(Plus(Plus(place.lines, LinesOf(choice.change.change)), LinesOf(other.change.change)),
+                                 LinesOf(choice.leave)),
+                            true);
+            if (!left.controls.empty() && ValueOf(left.controls.begin()->second, other.control->name) == was->value)
+                besides.push_back(other);
+        }
+        // The new object as the choice shows it: the entry it did not show
+        // before.
+        const std::vector<std::string> reached = Plus(away->lines, ReachAgain(place));
+        const AnsweredRun& looked = runner.Play(document, reached, true);
+        std::optional<std::wstring> added;
+        if (!looked.controls.empty()) {
+            for (const ExploredControl& each : looked.controls.begin()->second) {
+                for (const std::wstring& entry : each.entries) {
+                    if (each.name == choice.control->name &&
+                        std::find(choice.control->entries.begin(), choice.control->entries.end(), entry) ==
+                            choice.control->entries.end())
+                        added = entry;
+                }
+            }
+        }
+        const std::string findingKey = key(where, choice.control->name, "changed, its name given to another");
+        if (!added) {
+            report.unplayed.push_back(findingKey + ": " + document.name + ": " + away->what +
+                                      ": the choice shows no new entry (" + Stopped(looked.outcome) + ")");
+            continue;
+        }
+        const std::string chooseAdded = "select " + choice.control->name + " " + Quoted(*added);
+        const AnsweredRun& alone =
+            runner.Play(document, Plus(Plus(reached, {chooseAdded}), Confirm(plan.designer, place)));
+        for (const Beside& other : besides) {
+            std::vector<std::string> lines = Plus(place.lines, LinesOf(choice.change.change));
+            lines = Plus(lines, LinesOf(other.change.change));
+            lines = Plus(lines, LinesOf(choice.leave));
+            lines = Plus(lines, Confirm(plan.designer, place));
+            lines = Plus(lines, reached);
+            const size_t judged = lines.size();
+            lines = Plus(lines, {chooseAdded});
+            lines = Plus(lines, Confirm(plan.designer, place));
+            if (judge(findingKey, document,
+                      choice.change.what + ", " + other.control->name + " " + other.change.what + ", left, " +
+                          away->what + ", the row added chosen",
+                      alone, runner.Play(document, lines), judged, "changed, its name given to another"))
+                ++givenAwayPlayed;
+        }
+    }
+
+    // ---- A choice that two dialogs show, each opened by one button under
+    // another kind (a field's hint and its search box's hint): changed in
+    // the first with a member it resets edited, set back, OK; the kind
+    // switched and the same value chosen in the other, OK: the save is that
+    // of the kind switched and the value chosen there alone.
+    size_t twinPlayed = 0;
+    const size_t twinsFurther = ExploreAll() ? SIZE_MAX : runner.runs + plan.runs / 4;
+    std::set<std::string> twinDone;
+    for (size_t i = 0; i < documents.size() && runner.runs < twinsFurther; ++i) {
+        const Document& document = documents[i];
+        const Exploration& walk = walks[i];
+        for (const ExploredPlace& x : walk.places) {
+            if (runner.runs >= twinsFurther)
+                break;
+            if (x.dialogs.size() < 2 || Adds(x) || x.lines.empty() || x.lines.back().rfind("dialog ", 0) != 0)
+                continue;
+            for (const ExploredPlace& y : walk.places) {
+                if (&y == &x || y.dialogs.size() != x.dialogs.size() || y.dialogs.back() == x.dialogs.back() ||
+                    y.lines.size() != x.lines.size() || y.lines.back().rfind("dialog ", 0) != 0 || Adds(y))
+                    continue;
+                const std::optional<size_t> kindAt = OneKindApart(x.lines, y.lines);
+                if (!kindAt)
+                    continue;
+                // The designer's page that shows the kind box, on the way.
+                const std::string kindBox = ControlOfLine(y.lines[*kindAt]);
+                const std::vector<std::string> upTo(y.lines.begin(), y.lines.begin() + static_cast<long>(*kindAt));
+                const auto page = std::find_if(walk.places.begin(), walk.places.end(), [&](const ExploredPlace& each) {
+                    return each.dialogs.size() == 1 && !each.chosen && StartsWith(each.lines, upTo) &&
+                           std::any_of(each.controls.begin(), each.controls.end(), [&](const ExploredControl& control) {
+                               return control.name == kindBox && control.enabled && control.visible;
+                           });
+                });
+                if (page == walk.places.end())
+                    continue;
+                const std::vector<std::string> toY = Plus(
+                    page->lines, std::vector<std::string>(y.lines.begin() + static_cast<long>(*kindAt), y.lines.end()));
+                for (const ExploredControl& cx : x.controls) {
+                    const auto cy =
+                        std::find_if(y.controls.begin(), y.controls.end(), [&](const ExploredControl& each) {
+                            return each.name == cx.name && each.kind == cx.kind && each.entries == cx.entries;
+                        });
+                    const std::string id = ControlPlace(x, cx.name) + " | " + cx.name;
+                    if (cx.kind != ControlKind::ComboBox || cx.editable || cy == y.controls.end() ||
+                        !twinDone.insert(id + " | " + std::to_string(y.dialogs.back())).second || !kept(id, i))
+                        continue;
+                    const std::optional<ControlChange> change = ShapeChange(cx);
+                    if (!change || change->change != ShapeChange(*cy).value_or(ControlChange{}).change)
+                        continue;
+                    // A member the value resets: edited while it shows, it
+                    // shows what it showed once the value is set back.
+                    const std::vector<std::string> chosen = Plus(x.lines, LinesOf(change->change));
+                    const AnsweredRun& shown = runner.Play(document, chosen, true);
+                    if (shown.controls.empty())
+                        continue;
+                    std::optional<Beside> member;
+                    for (const Beside& other :
+                         EditsBeside(shown.controls.begin()->second, x.controls, cx, false, id + " | twin", 3)) {
+                        const auto was =
+                            std::find_if(x.controls.begin(), x.controls.end(),
+                                         [&](const ExploredControl& each) { return each.name == other.control->name; });
+                        const AnsweredRun& left = runner.Play(
+                            document, Plus(Plus(chosen, LinesOf(other.change.change)), LinesOf(change->setBack)), true);
+                        if (!member && was != x.controls.end() && !left.controls.empty() &&
+                            ValueOf(left.controls.begin()->second, other.control->name) == was->value)
+                            member = other;
+                    }
+                    // Else a member the value shown owns: edited, then the
+                    // value changed (it shows it no more), OK; in the other
+                    // dialog the value shown chosen.
+                    std::optional<Beside> owned;
+                    for (const Beside& other :
+                         EditsBeside(x.controls, x.controls, cx, false, id + " | twin owned", 3)) {
+                        const AnsweredRun& left = runner.Play(
+                            document, Plus(Plus(x.lines, LinesOf(other.change.change)), LinesOf(change->change)), true);
+                        if (owned || left.controls.empty())
+                            continue;
+                        const std::vector<ExploredControl>& there = left.controls.begin()->second;
+                        const auto now = std::find_if(there.begin(), there.end(), [&](const ExploredControl& each) {
+                            return each.name == other.control->name;
+                        });
+                        if (now == there.end() || !now->visible || !now->enabled || now->value == other.control->value)
+                            owned = other;
+                    }
+                    if (!member && owned) {
+                        const std::vector<std::string> leftX =
+                            Plus(Plus(x.lines, LinesOf(change->change)), Confirm(plan.designer, x));
+                        std::vector<std::string> lines =
+                            Plus(Plus(x.lines, LinesOf(owned->change.change)), LinesOf(change->change));
+                        lines = Plus(Plus(lines, Confirm(plan.designer, x)), toY);
+                        const size_t judged = lines.size();
+                        lines = Plus(Plus(lines, LinesOf(change->setBack)), Confirm(plan.designer, y));
+                        const AnsweredRun& alone =
+                            runner.Play(document, Plus(Plus(Plus(leftX, toY), LinesOf(change->setBack)),
+                                                       Confirm(plan.designer, y)));
+                        if (judge(key(ControlPlace(x, cx.name), cx.name, "changed, chosen in another kind's dialog"),
+                                  document,
+                                  owned->control->name + " " + owned->change.what + ", " + change->what + ", " +
+                                      y.lines[*kindAt] + ", chosen back in " + std::to_string(y.dialogs.back()),
+                                  alone, runner.Play(document, lines), judged,
+                                  "changed, chosen in another kind's dialog"))
+                            ++twinPlayed;
+                    }
+                    if (!member)
+                        continue;
+                    std::vector<std::string> lines = Plus(chosen, LinesOf(member->change.change));
+                    lines = Plus(lines, LinesOf(change->setBack));
+                    lines = Plus(lines, Confirm(plan.designer, x));
+                    lines = Plus(lines, toY);
+                    const size_t judged = lines.size();
+                    lines = Plus(lines, LinesOf(change->change));
+                    lines = Plus(lines, Confirm(plan.designer, y));
+                    const AnsweredRun& alone =
+                        runner.Play(document, Plus(Plus(toY, LinesOf(change->change)), Confirm(plan.designer, y)));
+                    if (judge(key(ControlPlace(x, cx.name), cx.name, "changed, chosen in another kind's dialog"),
+                              document,
+                              change->what + ", " + member->control->name + " " + member->change.what + ", set back, " +
+                                  y.lines[*kindAt] + ", " + change->what + " in " + std::to_string(y.dialogs.back()),
+                              alone, runner.Play(document, lines), judged, "changed, chosen in another kind's dialog"))
+                        ++twinPlayed;
+                }
+            }
+        }
+    }
+
+    // ---- Every choice with a record, left while the metadata of each other
+    // place that has the host's picker changes: what the record names (a
+    // field, a relation, a right) goes with the metadata. Runs of their own,
+    // after those above; a pair played above is not played again.
     // A choice its own dialog refuses alone on the document it was found
     // on (a switch that asks for what the document lacks), or whose
     // metadata changes the designer refuses to save there (a relation a new
@@ -1641,8 +2569,11 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
             std::to_string(cancelledPlayed) + " cancelled openings, " + std::to_string(besidePlayed) +
             " edits beside, " + std::to_string(elsewherePlayed) + " edits elsewhere, " + std::to_string(renamedPlayed) +
             " renames, " + std::to_string(removedPlayed) + " rows deleted elsewhere, " + std::to_string(ownPlayed) +
-            " own objects deleted and added back, " + std::to_string(twicePlayed) + " metadata chosen twice, " +
-            std::to_string(namedPlayed) + " rows a record names deleted, " + std::to_string(metadataPlayed) +
+            " own objects deleted and added back, " + std::to_string(otherRenamedPlayed) + " other objects renamed, " +
+            std::to_string(givenAwayPlayed) + " names given to another, " + std::to_string(twinPlayed) +
+            " choices of another kind's dialog, " + std::to_string(twicePlayed) + " metadata chosen twice, " +
+            std::to_string(addedPlayed) + " rows added elsewhere and completed, " + std::to_string(namedPlayed) +
+            " rows a record names deleted, " + std::to_string(metadataPlayed) +
             " choices left while another metadata was chosen, in " + std::to_string(runner.runs) + " runs",
         report, began, walked);
     CheckFindings(ShardName(shard), {}, report);
@@ -1815,6 +2746,127 @@ TEST(ExplorerCancelledLines, AnotherMetadataIsNeitherDocumentOfTheChoiceAndAName
     EXPECT_TRUE(NoticeWithin({"a", "b", "c", "box x ok", "d"}, 2));
     EXPECT_FALSE(NoticeWithin({"a", "box x ok", "b", "c", "d"}, 2));
     EXPECT_FALSE(NoticeWithin({"a", "b", "c", "box y yes", "d"}, 2));
+}
+
+// A dialog is completed as a person completes what it asks for: each empty
+// list cell given the first entry no other row of its column shows (the
+// first entry where each is shown); texts, ticks and filled cells stay.
+TEST(ExplorerCancelledLines, AnEmptyListCellIsGivenTheFirstEntryNoOtherRowOfItsColumnShows)
+{
+    using platform::testing::GridCell;
+    ExploredControl grid;
+    grid.name = "9179";
+    grid.kind = ControlKind::Grid;
+    grid.enabled = grid.visible = true;
+    grid.rows = 4;
+    const std::vector<std::wstring> fields = {L"", L"订单号", L"客户", L"金额"};
+    grid.cells = {{1, 1, GridCell::List, L"订单号", fields, false}, {1, 2, GridCell::List, L"", fields, false},
+                  {2, 1, GridCell::List, L"", fields, false},       {2, 2, GridCell::List, L"", fields, false},
+                  {3, 1, GridCell::List, L"", {L"订单号"}, false},  {3, 3, GridCell::Text, L"", {}, false}};
+    ExploredControl hidden = grid;
+    hidden.name = "9180";
+    hidden.visible = false;
+    EXPECT_EQ(FillLines({grid, hidden}), (std::vector<std::string>{"cell 9179 1 2 订单号", "cell 9179 2 1 客户",
+                                                                   "cell 9179 2 2 客户", "cell 9179 3 1 订单号"}));
+}
+
+// A row added through the host's picker picks another document than the
+// one the picker showed and the two the choice shows and picks; a plain
+// "+" adds its row by its click alone. Each is played also after a row of
+// its own list deleted: the "-" beside the "+", the list after them.
+TEST(ExplorerCancelledLines, ARowAddedThroughThePickerPicksAnotherDocumentThanTheChoiceS)
+{
+    const auto button = [](const std::string& name, const wchar_t* caption) {
+        ExploredControl control;
+        control.name = name;
+        control.kind = ControlKind::Button;
+        control.text = caption;
+        control.enabled = control.visible = true;
+        return control;
+    };
+    Exploration walk;
+    ExploredPlace details;
+    details.lines = {"click 2129:2012", "dialog 2132"};
+    details.key = "2128 > click 2129:2012 > 2132";
+    details.dialogs = {2128, 2132};
+    ExploredControl tables;
+    tables.name = "2005";
+    tables.kind = ControlKind::ListView;
+    tables.enabled = tables.visible = true;
+    tables.entries = {L"订单明细"};
+    ExploredControl keys;
+    keys.name = "9179";
+    keys.kind = ControlKind::Grid;
+    keys.enabled = keys.visible = true;
+    keys.rows = 3;
+    details.controls = {button("2007", L"+"), button("2173", L"-"), button("2009", L"↑"),    tables,
+                        button("2008", L"+"), button("2174", L"-"), button("IDOK", L"确定"), keys};
+    ExploredPlace picker;
+    picker.lines = {"click 2129:2012", "dialog 2132", "click 2007", "dialog 30001"};
+    picker.key = "2128 > click 2129:2012 > 2132 > click 2007 > 30001";
+    picker.dialogs = {2128, 2132, 30001};
+    picker.openers = {L"+"};
+    picker.confirm = {"click IDOK", "click IDOK"};
+    ExploredControl list;
+    list.name = "1001";
+    list.kind = ControlKind::ListBox;
+    list.enabled = list.visible = true;
+    list.entries = {L"orders", L"staff", L"lines"};
+    list.current = 0;
+    picker.controls = {list};
+    walk.places = {details, picker};
+
+    const std::vector<Addition> additions = AdditionsOf(walk);
+    ASSERT_EQ(additions.size(), 4U);
+    std::string picked;
+    EXPECT_EQ(additions[2].Lines({L"orders", L"staff"}, picked), (std::vector<std::string>{"click 2008"}));
+    const std::optional<std::vector<std::string>> key = additions[3].Lines({}, picked);
+    ASSERT_TRUE(key);
+    ASSERT_EQ(key->size(), 3U);
+    EXPECT_EQ((std::vector<std::string>(key->begin() + 1, key->end())),
+              (std::vector<std::string>{"click 2174", "click 2008"}));
+    EXPECT_EQ(key->front().rfind("row 9179 ", 0), 0U) << key->front();
+    const std::optional<std::vector<std::string>> other = additions[1].Lines({L"orders", L"staff"}, picked);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(*other, (std::vector<std::string>{"row 2005 0", "click 2173", "click 2007", "dialog 30001",
+                                                "row 1001 \"lines\"", "click IDOK"}));
+    const std::optional<std::vector<std::string>> table = additions[0].Lines({L"orders", L"staff"}, picked);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(*table, (std::vector<std::string>{"click 2007", "dialog 30001", "row 1001 \"lines\"", "click IDOK"}));
+    EXPECT_EQ(picked, " (lines)");
+    EXPECT_FALSE(additions[0].Lines({L"lines", L"staff"}, picked));
+}
+
+// Another row of the designer's list is renamed where its page holds a
+// name the document refers to in an attribute, whole or in a list of
+// names: every edit of the row's page holding it, not the dialog's own.
+TEST(ExplorerCancelledLines, AnotherRowIsRenamedWhereTheDocumentRefersToItsName)
+{
+    const auto edit = [](const std::string& name, const wchar_t* text) {
+        ExploredControl control;
+        control.name = name;
+        control.kind = ControlKind::Edit;
+        control.text = text;
+        control.enabled = control.visible = true;
+        return control;
+    };
+    Exploration walk;
+    for (const auto& [row, name] : std::vector<std::pair<int, const wchar_t*>>{{1, L"due"}, {2, L"start"}}) {
+        ExploredPlace page;
+        page.lines = {"row 2299 " + std::to_string(row), "tab 2006 0"};
+        page.dialogs = {2000};
+        page.controls = {edit("2004", L"orders"), edit("2001:2004", name), edit("2001:2027", name)};
+        walk.places.push_back(page);
+    }
+    EXPECT_EQ(ObjectList(walk), "2299");
+    EXPECT_TRUE(Referenced("<r OtherFields=\"a,start\"/>", "start"));
+    EXPECT_FALSE(Referenced("<f><n>start</n></f>", "start"));
+    const std::string text = "<t Name=\"orders\"><f><n>due</n><r BeforeNickName=\"start\"/></f><f><n>start</n></f></t>";
+    const std::vector<OtherRename> renames = ReferencedRenames(walk, "2299", 0, text);
+    ASSERT_EQ(renames.size(), 1U);
+    EXPECT_EQ(renames[0].lines, (std::vector<std::string>{"row 2299 2", "tab 2006 0", "text 2001:2004 start_r",
+                                                          "text 2001:2027 start_r", "focus 2299"}));
+    EXPECT_TRUE(ReferencedRenames(walk, "2299", 2, text).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Designers, ExplorerCancelled, testing::ValuesIn(ShardsOf(Plans(), "cancelled_")),

@@ -96,6 +96,10 @@ struct DetoursPlan : DesignerPlan {
     // Kind boxes that decide what the rest of the document holds (the form
     // kind, a field's data type): played on each example besides.
     std::vector<ExploreOptions::Choice> kinds = {};
+    // Kind boxes the walk chooses each entry of besides the designer's own
+    // lists (the kind a pick list is stored as), so that a control only
+    // another kind shows is played under it.
+    std::vector<ExploreOptions::Choice> walked = {};
 };
 
 // The metadata and module designers run in two shards; the kind boxes
@@ -108,11 +112,16 @@ const std::vector<DetoursPlan>& Plans()
             {"metadata", {{2000, "2001:2032"}}},
             {"module", {{2044, "2312"}}},
         };
+        const std::map<std::string, std::vector<ExploreOptions::Choice>> walked = {
+            {"easysearch", {{2034, "2035:2000"}}},
+        };
         std::vector<DetoursPlan> all;
         for (const DesignerPlan& plan : DesignerPlans()) {
             const auto own = kinds.find(plan.kind);
+            const auto walk = walked.find(plan.kind);
             all.push_back({plan, own == kinds.end() ? 1 : 2,
-                           own == kinds.end() ? std::vector<ExploreOptions::Choice>() : own->second});
+                           own == kinds.end() ? std::vector<ExploreOptions::Choice>() : own->second,
+                           walk == walked.end() ? std::vector<ExploreOptions::Choice>() : walk->second});
         }
         return all;
     }();
@@ -496,6 +505,8 @@ TEST_P(ExplorerDetours, EveryDetourTwoRowsAndKindSetBack)
     const HostRun host = HostFor(ShardName(shard), documents);
     ExploreOptions options;
     options.choices = plan.choices;
+    options.choices.insert(options.choices.end(), plan.walked.begin(), plan.walked.end());
+    options.walkUnderEachChoice = !plan.walked.empty();
 
     const auto began = std::chrono::steady_clock::now();
     std::vector<Exploration> walks(documents.size());

@@ -25,7 +25,12 @@
 //                given an entry, make OK take it (a link table and its
 //                columns): B is chosen with them. A place that a document's
 //                values keep from being confirmed unchanged is played on
-//                the next document that shows it;
+//                the next document that shows it. For a kind box whose
+//                entries lead to places of their own, the dialogs opened
+//                from its page are played too (those the walk reached only
+//                under another entry of it among them), and where none of
+//                their members shows otherwise under A, a member both show
+//                is edited and only "chosen back" is judged;
 //   consequence held while another moves
 //                at a place holding a control with a consequence on other
 //                objects (the forbidden pages, the list's operations:
@@ -278,14 +283,17 @@ bool ShowsAlike(const ExploredControl& one, const ExploredControl* other)
 // shows, a person can change, and `theirs` (the place with another value
 // chosen) shows otherwise or not at all. Edits first, then the rest, in
 // window order.
+// With `alike`, every control a person can change, those shown alike too.
 std::vector<const ExploredControl*> Owned(const std::vector<ExploredControl>& mine,
-                                          const std::vector<ExploredControl>& theirs, const Choice& choice)
+                                          const std::vector<ExploredControl>& theirs, const Choice& choice,
+                                          bool alike = false)
 {
     std::vector<const ExploredControl*> edits, rest;
     for (const ExploredControl& each : mine) {
         if (each.name == choice.control ||
             std::find(choice.group.begin(), choice.group.end(), each.name) != choice.group.end() ||
-            !ShapeChange(each) || ShowsAlike(each, Named(theirs, each.name)) || each.kind == ControlKind::Radio)
+            !ShapeChange(each) || (!alike && ShowsAlike(each, Named(theirs, each.name))) ||
+            each.kind == ControlKind::Radio)
             continue;
         (each.kind == ControlKind::Edit || each.kind == ControlKind::MultiLineEdit || each.kind == ControlKind::Grid
              ? edits
@@ -303,6 +311,32 @@ bool Below(const ExploredPlace& place, const ExploredPlace& other)
     return other.dialogs.size() > place.dialogs.size() && other.lines.size() > place.lines.size() &&
            std::equal(place.lines.begin(), place.lines.end(), other.lines.begin()) &&
            other.key.rfind(place.key + " > ", 0) == 0;
+}
+
+// The lines that reach `other`, a place below `place`, from there, less
+// those that choose an entry of `control` (the choice played chooses its
+// own).
+std::vector<std::string> LinesBelow(const ExploredPlace& place, const ExploredPlace& other, const std::string& control)
+{
+    std::vector<std::string> lines;
+    for (size_t i = place.lines.size(); i < other.lines.size(); ++i) {
+        if (!(Chooses(other.lines[i]) && ControlOfLine(other.lines[i]) == control))
+            lines.push_back(other.lines[i]);
+    }
+    return lines;
+}
+
+// Whether the only values chosen on the way from `place` to `other`, a
+// place below it, are entries of `control`, and none before.
+bool ChosenOnlyBy(const ExploredPlace& place, const ExploredPlace& other, const std::string& control)
+{
+    if (place.chosen)
+        return false;
+    for (size_t i = place.lines.size(); i < other.lines.size(); ++i) {
+        if (Chooses(other.lines[i]) && ControlOfLine(other.lines[i]) != control)
+            return false;
+    }
+    return true;
 }
 
 // For a place in a dialog that holds only a list and its OK (a picker of
@@ -603,14 +637,23 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
                 }
                 // The dialogs opened from the members' page, where a member
                 // of another value may stand.
+                // A dialog the walk reached only after it chose an entry of
+                // this choice is reached under each entry played.
                 std::vector<const ExploredPlace*> below;
                 for (const ExploredPlace& each : walks[i].places) {
-                    if (Below(host, each) && !each.chosen && !Adds(each) &&
+                    if (Below(host, each) && (!each.chosen || ChosenOnlyBy(host, each, control.name)) && !Adds(each) &&
                         each.dialogs.size() == host.dialogs.size() + 1 && each.key != place.key)
                         below.push_back(&each);
                 }
+                // A kind box whose entries lead to places of their own resets
+                // what the dialogs of its page hold too.
+                const bool kindBox =
+                    std::any_of(plan.choices.begin(), plan.choices.end(), [&](const ExploreOptions::Choice& each) {
+                        return each.dialog == place.dialogs.back() && each.control == control.name;
+                    });
                 const size_t belowWanted =
-                    ExploreAll() || picker || plan.designer == host::DesignerKind::WfCreator ? below.size() : 0;
+                    ExploreAll() || picker || kindBox || plan.designer == host::DesignerKind::WfCreator ? below.size()
+                                                                                                        : 0;
                 below.resize(std::min(below.size(), belowWanted));
                 // The lines that choose an entry and come back to the
                 // members' page: the picker confirmed.
@@ -678,19 +721,24 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
                         // value chosen back.
                         std::vector<std::pair<const ExploredPlace*, std::vector<ExploredControl>>> views = {
                             {&host, there}};
-                        for (const ExploredPlace* each : below) {
-                            std::vector<std::string> lines = choose(line);
-                            lines.insert(lines.end(), each->lines.begin() + static_cast<long>(host.lines.size()),
-                                         each->lines.end());
-                            views.emplace_back(each, look(document, lines));
-                        }
+                        for (const ExploredPlace* each : below)
+                            views.emplace_back(
+                                each, look(document, Plus(choose(line), LinesBelow(host, *each, control.name))));
                         for (const auto& [at, shown] : views) {
-                            const std::vector<const ExploredControl*> theirs = Owned(shown, at->controls, *choice);
+                            std::vector<const ExploredControl*> theirs = Owned(shown, at->controls, *choice);
+                            // A dialog opened from the page whose members show
+                            // alike under both values (a display's bold, its
+                            // appended hint): a member the choice may reset
+                            // all the same, chosen back only (what another
+                            // value leaves there may be its own).
+                            const bool shared = theirs.empty() && at != &host;
+                            if (shared)
+                                theirs = Owned(shown, at->controls, *choice, true);
                             const ExploredPlace* const atPlace = at;
                             const auto edited = Edited(theirs, [&](const ControlChange& change) {
                                 std::vector<std::string> lines = choose(line);
-                                lines.insert(lines.end(), atPlace->lines.begin() + static_cast<long>(host.lines.size()),
-                                             atPlace->lines.end());
+                                if (atPlace != &host)
+                                    lines = Plus(lines, LinesBelow(host, *atPlace, control.name));
                                 return Plus(Plus(lines, change.change), close(*atPlace, applied));
                             });
                             if (!edited)
@@ -702,8 +750,9 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
                                 Plus(Plus(Plus(left, ReachAgain(place)), line), close(place, false));
                             const std::string told =
                                 what + ", " + member->name + " " + change.what + " (" + at->key + ")";
-                            judge(key(where, control.name, "from a reached state, left" + suffix), document,
-                                  told + ", then back", untouchedHere, play(document, left), {choice->back});
+                            if (!shared)
+                                judge(key(where, control.name, "from a reached state, left" + suffix), document,
+                                      told + ", then back", untouchedHere, play(document, left), {choice->back});
                             judge(key(where, control.name, "from a reached state, chosen back" + suffix), document,
                                   told + ", left and chosen again", play(document, reached), play(document, back),
                                   {choice->back});

@@ -386,6 +386,101 @@ TEST(Explorer, AnEntryChosenOnAPageIsChosenAfterTheTabThatShowsIt)
     EXPECT_TRUE(runner.Run([&] { again.DoModal(); })) << runner.Failure();
 }
 
+// A page whose button opens a dialog, beside a kind box of the page whose
+// second kind hides the page's name: the walk opens the dialog under each
+// kind chosen on the way only when asked.
+const DialogId kKinds(9405);
+const DialogId kKindsPage(9406);
+const DialogTemplate kKindsTemplate{kKinds,
+                                    L"种类",
+                                    200,
+                                    100,
+                                    DialogKind::Popup,
+                                    {
+                                        {ControlClass::Static, IDC_PAGE_PLACE, L"", {5, 5, 190, 60}, WS_HIDDEN},
+                                    }};
+const DialogTemplateRegistration kKindsRegistration(kKindsTemplate);
+const DialogTemplate kKindsPageTemplate{kKindsPage,
+                                        L"",
+                                        190,
+                                        60,
+                                        DialogKind::Child,
+                                        {
+                                            {ControlClass::ComboBox, IDC_KIND, L"", {5, 5, 100, 60}, CBS_DROPDOWNLIST},
+                                            {ControlClass::Button, IDC_MORE, L"设置...", {5, 30, 50, 14}},
+                                            {ControlClass::Edit, IDC_NAME, L"", {60, 30, 100, 14}, WS_TABSTOP},
+                                        }};
+const DialogTemplateRegistration kKindsPageRegistration(kKindsPageTemplate);
+
+class CKindsPage : public CDialog {
+public:
+    CKindsPage() : CDialog(kKindsPage) {}
+
+protected:
+    afx_msg void OnMore()
+    {
+        loomer::testing::CDlgName more(kMore, IDC_NAME, this);
+        more.DoModal();
+    }
+
+    afx_msg void OnKindChanged()
+    {
+        const int kind = static_cast<CComboBox*>(GetDlgItem(IDC_KIND))->GetCurSel();
+        GetDlgItem(IDC_NAME)->ShowWindow(kind == 1 ? SW_HIDE : SW_SHOW);
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CKindsPage, CDialog)
+ON_BN_CLICKED(IDC_MORE, &CKindsPage::OnMore)
+ON_CBN_SELCHANGE(IDC_KIND, &CKindsPage::OnKindChanged)
+END_MESSAGE_MAP()
+
+class CDlgKinds : public CDialogEx {
+public:
+    CDlgKinds() : CDialogEx(kKinds) {}
+
+    CKindsPage m_page;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialogEx::OnInitDialog();
+        m_page.Create(kKindsPage, this);
+        auto* kinds = static_cast<CComboBox*>(m_page.GetDlgItem(IDC_KIND));
+        kinds->AddString(L"甲");
+        kinds->AddString(L"乙");
+        kinds->SetCurSel(0);
+        CRect place;
+        GetDlgItem(IDC_PAGE_PLACE)->GetWindowRect(&place);
+        ScreenToClient(&place);
+        m_page.MoveWindow(&place);
+        m_page.ShowWindow(SW_SHOW);
+        return TRUE;
+    }
+};
+
+TEST(Explorer, ADialogIsWalkedUnderEachKindChosenOnTheWayWhenAsked)
+{
+    for (const bool each : {false, true}) {
+        ExploreOptions options;
+        options.choices = {{9405, "9406:105"}};
+        options.walkUnderEachChoice = each;
+        CDlgKinds dialog;
+        const Exploration found = ExploreDialogs([&] { dialog.DoModal(); }, options);
+        std::vector<std::vector<std::string>> opened;
+        for (const ExploredPlace& place : found.places) {
+            if (place.dialogs.size() == 2)
+                opened.push_back(place.lines);
+        }
+        std::vector<std::vector<std::string>> expected = {{"click 9406:108", "dialog 9402"}};
+        if (each)
+            expected.push_back({"select 9406:105 1", "click 9406:108", "dialog 9402"});
+        EXPECT_EQ(opened, expected) << each;
+    }
+}
+
 // A grid as the explorer counts its rows: its header with them, as the
 // dialog's own count has it, so that the row after the last is the one a
 // "+" adds.
