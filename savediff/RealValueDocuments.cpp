@@ -337,6 +337,23 @@ const std::vector<Variant>& Variants()
              return Insert(Node(document, "/ov:Orvex/ov:Module/ov:Source/*/ov:Detail/ov:Relation"),
                            "<ov:ManyToMany TableName=\"order_lines\" MasterField=\"ghost_m\" DetailField=\"ghost_d\"/>");
          }},
+        // What a record names, on real values: the operators the list's
+        // mixed style fixes, and the columns of a link table.
+        {"qvm_customers", "the list's operation column mixed, fixing the export and an audit operator, both in the row",
+         [](pugi::xml_document& document) {
+             return Insert(Node(document, "//ov:NormalStatListData"),
+                           "<ov:RowOperatorStyle Style=\"Mixture\" MenuCaption=\"更多\" "
+                           "FixOperatorIds=\"export audit\"/>") &&
+                    SetAttribute(Node(document, "//ov:Operator[@Id='export']"), "Position", "Row") &&
+                    Insert(Node(document, "//ov:Source/*/ov:Operators/ov:StandardOperators"),
+                           "<ov:Operator Id=\"audit\" Position=\"Row\"><ov:Caption><ov:Content>审核</ov:Content>"
+                           "</ov:Caption><ov:Content>audit.html</ov:Content></ov:Operator>");
+         }},
+        {"qvm_order_overview", "the customers related through the link table customers, by id and id",
+         [](pugi::xml_document& document) {
+             return Insert(Node(document, "//ov:Relation[ov:DetailFields='id']"),
+                           "<ov:ManyToMany TableName=\"customers\" MasterField=\"id\" DetailField=\"id\"/>");
+         }},
     };
     return variants;
 }

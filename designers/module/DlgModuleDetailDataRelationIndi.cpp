@@ -230,8 +230,15 @@ void CDlgModuleDetailDataRelationIndi::OnTableChanged()
     table.m_strManyToManyTable = m_strTable;
     // The columns of another table are no choice any more; the table shown
     // when the dialog opened, or the one read, chosen again has its columns
-    // back.
-    const LinkTable* stored = m_strTable == m_opened.table ? &m_opened : m_strTable == m_read.table ? &m_read : nullptr;
+    // back. The one read, once the run left it, is come back to as every
+    // table left is: a column typed before leaving it is what it held.
+    // The records are this dialog's opening of the run's: what it takes
+    // reaches the run only at OK.
+    ResetRecords* records = RunResetRecords();
+    const bool readLeft = records && records->RecordOf<LinkColumns>(ResetKind::LinkTable, table, m_strTable);
+    const LinkTable* stored = m_strTable == m_opened.table              ? &m_opened
+                              : m_strTable == m_read.table && !readLeft ? &m_read
+                                                                        : nullptr;
     // The table left remembers its columns, and what leaving it set them
     // to; a table the run left gives back each column that still holds
     // what leaving it set, where the table still has that column.
@@ -239,9 +246,6 @@ void CDlgModuleDetailDataRelationIndi::OnTableChanged()
     table.m_strManyToManyMasterField = stored ? stored->masterField : CString();
     table.m_strManyToManyDetailField = stored ? stored->detailField : CString();
     FillColumns(m_strTable);
-    // The records are this dialog's opening of the run's: what it takes
-    // reaches the run only at OK.
-    ResetRecords* records = RunResetRecords();
     if (!stored && records) {
         LinkColumns now{table.m_strManyToManyMasterField, table.m_strManyToManyDetailField};
         records->GiveBack(ResetKind::LinkTable, table, m_strTable, now, kLinkColumns, [this](const CString& column) {

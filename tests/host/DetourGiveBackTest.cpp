@@ -364,6 +364,14 @@ const std::vector<DetourCase>& Cases()
          "click 2108:2107:2212\n  dialog 2124\n  select 2002 orders\n  expect 2003 order_no\n  expect 2004 customer_id\n"
          "  click IDOK\n",
          LINK_TABLE("orders", "order_no", "customer_id"), {}, {}, {OVERVIEW_LINK_TABLE}},
+        {"link table read and left gives back the column typed before leaving", host::DesignerKind::Module,
+         "qvm_order_overview.xml",
+         "row 2179 btnDetail\ntab 2108:9500 1\nclick 2108:2107:2212\n  dialog 2124\n  select 2003 name\n  click IDOK\n"
+         APPLY LINK_TABLE("order_lines", "order_no", "line_no") APPLY
+         "click 2108:2107:2212\n  dialog 2124\n  select 2002 customers\n  expect 2003 name\n  expect 2004 id\n"
+         "  click IDOK\n",
+         "row 2179 btnDetail\ntab 2108:9500 1\nclick 2108:2107:2212\n  dialog 2124\n  select 2003 name\n  click IDOK\n",
+         {"MasterField=\"name\""}, {}, {OVERVIEW_LINK_TABLE}},
         {"creator keys keep their own parameters", host::DesignerKind::WfCreator, "qvwc_order_approval.xml",
          CREATOR_METADATA("qvd_staff  员工")
          "click 2129:2012\n  dialog 2132\n  row 2005 0\n  row 9179 1\n  click 2174\n"

@@ -39,11 +39,22 @@
 //                deleted and added back under its name ("+", the name typed
 //                where the walk showed it), the lists nearest the choice's
 //                place first: what its record names (a field, an operator,
-//                a key) gone, or a new object of the same name;
+//                a key) gone, or a new object of the same name; every
+//                choice with a record is played so once more with a row of
+//                a list that stands for a name its change alone takes out
+//                of the save (the row shows it, or deleted alone takes it
+//                out too: an operator a style fixes), on the first document
+//                that has such a row;
 //   changed, metadata changed elsewhere, set back
 //                the same with another metadata chosen in the host's picker
 //                at another place: the save is that of the metadata chosen
-//                alone;
+//                alone, or the designer's refusal of it (the same box); the
+//                metadata is a document neither the choice nor that place
+//                showed, one the picker takes alone, and a choice of a
+//                picker moves to another document than it. Every choice
+//                with a record is played so with each other picker, on the
+//                first document where its dialog takes it alone and the
+//                metadata chosen alone saves (runs of their own);
 //   changed, a real edit, changed again, set back
 //                in the host's picker, a metadata chosen, a real edit at
 //                another place (a row deleted first), a third metadata
@@ -574,7 +585,70 @@ struct Removal {
     std::vector<std::string> addingBack; // after `deleting`; empty where no name or no "+" is known
     std::string added;                   // the line that chooses the row added back
     std::wstring name;
+    std::vector<std::wstring> texts = {}; // what the row shows: its entry, or its grid cells' texts
 };
+
+// What a row of a list shows, as RowLine counts its rows: a list's entry,
+// a grid's cells (a grid counts its rows from 1).
+std::vector<std::wstring> RowTexts(const ExploredControl& list, size_t row)
+{
+    if (list.kind != ControlKind::Grid)
+        return row < list.entries.size() ? std::vector<std::wstring>{list.entries[row]} : std::vector<std::wstring>();
+    std::vector<std::wstring> texts;
+    for (const platform::testing::GridCell& cell : list.cells) {
+        if (cell.row == static_cast<long>(row) + 1 && !cell.text.empty())
+            texts.push_back(cell.text);
+    }
+    return texts;
+}
+
+// The names a save holds fewer times than `before` did: the words of its
+// quoted values (an id list "export audit" is two), but for numbers, the
+// booleans and the shortest words, which name nothing.
+std::set<std::string> LostValues(const std::string& before, const std::string& after)
+{
+    const auto count = [](const std::string& text) {
+        std::map<std::string, size_t> words;
+        for (size_t open = text.find('"'); open != std::string::npos; open = text.find('"', open + 1)) {
+            const size_t close = text.find('"', open + 1);
+            if (close == std::string::npos)
+                break;
+            std::istringstream value(text.substr(open + 1, close - open - 1));
+            for (std::string word; value >> word;) {
+                if (word.size() >= 3 && word != "true" && word != "false" &&
+                    !std::all_of(word.begin(), word.end(), [](char c) { return (c >= '0' && c <= '9') || c == '-'; }))
+                    ++words[word];
+            }
+            open = close;
+        }
+        return words;
+    };
+    const std::map<std::string, size_t> was = count(before);
+    std::map<std::string, size_t> now = count(after);
+    std::set<std::string> lost;
+    for (const auto& [word, times] : was) {
+        if (now[word] < times)
+            lost.insert(word);
+    }
+    return lost;
+}
+
+// Whether the change of a choice alone took a row's name out of the save
+// (`base` names it more often than `changed`): the row is one the choice's
+// record names (an operator its style fixes, a field its rights test).
+bool NamedByRecord(const Removal& removal, const std::string& base, const std::string& changed)
+{
+    const auto count = [](const std::string& text, const std::string& word) {
+        size_t n = 0;
+        for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size()))
+            ++n;
+        return n;
+    };
+    return std::any_of(removal.texts.begin(), removal.texts.end(), [&](const std::wstring& text) {
+        const std::string word = WideToUtf8Text(text);
+        return word.size() >= 2 && count(changed, word) < count(base, word);
+    });
+}
 
 std::optional<Removal> RemovalAt(const Exploration& walk, const ExploredPlace& place, const ExploredControl& list,
                                  size_t row, const std::string& text)
@@ -585,6 +659,7 @@ std::optional<Removal> RemovalAt(const Exploration& walk, const ExploredPlace& p
         return std::nullopt;
     Removal removal{&place, list.name, count, row, {ListRowLine(list, row), remove}, {}, ListRowLine(list, count - 1),
                     {}};
+    removal.texts = RowTexts(list, row);
     const std::string add = RowButton(place, list, L"+", {L"增加", L"新增", L"添加"});
     ExploredPlace chosen;
     chosen.lines = Plus(place.lines, {ListRowLine(list, row)});
@@ -686,6 +761,63 @@ long RowNumber(const std::string& line)
 {
     const size_t cut = line.rfind(' ');
     return cut == std::string::npos ? -1 : std::atol(line.c_str() + cut + 1);
+}
+
+// Whether a box with OK alone (a refusal, a notice) was answered after a
+// line asked for from the index `from` on (`played` holds the lines asked
+// for with the boxes answered among them).
+bool NoticeWithin(const std::vector<std::string>& played, size_t from)
+{
+    size_t asked = 0;
+    for (const std::string& line : played) {
+        if (line.rfind("box ", 0) != 0) {
+            ++asked;
+            continue;
+        }
+        if (asked > from && line.size() > 3 && line.compare(line.size() - 3, 3, " ok") == 0)
+            return true;
+    }
+    return false;
+}
+
+// The rows of the host's picker another place's metadata is chosen from
+// while a choice is left, by the documents they show: none the choice's
+// own picker showed as it opened (a table never rests on the document
+// another table of the form holds, so the choice's set back would be
+// refused by that rule alone), those shown with a display name first (a
+// document without one leaves the form's title empty, which the save
+// refuses before anything else).
+std::vector<ControlChange> OtherMetadataChanges(const ExploredControl& picker, const std::wstring& left)
+{
+    std::vector<ControlChange> named, others;
+    for (const ControlChange& each : ChangesOf(picker)) {
+        const long row = RowNumber(each.change);
+        if (each.change.rfind("row ", 0) != 0 || each.setBack.empty() || row < 0 ||
+            static_cast<size_t>(row) >= picker.entries.size() || picker.entries[static_cast<size_t>(row)] == left)
+            continue;
+        (picker.entries[static_cast<size_t>(row)].find(L"  ") != std::wstring::npos ? named : others).push_back(each);
+    }
+    named.insert(named.end(), others.begin(), others.end());
+    return named;
+}
+
+// A change of a picker's choice to another document than `other` (the one
+// another place takes meanwhile), keeping the document it showed: `change`
+// itself where it chose another.
+std::optional<ControlChange> ChoiceBeside(const ExploredControl& picker, const ControlChange& change,
+                                          const std::wstring& other)
+{
+    const long chosen = RowNumber(change.change);
+    if (chosen < 0 || static_cast<size_t>(chosen) >= picker.entries.size() ||
+        picker.entries[static_cast<size_t>(chosen)] != other)
+        return change;
+    for (const ControlChange& each : ChangesOf(picker)) {
+        const long row = RowNumber(each.change);
+        if (each.change.rfind("row ", 0) == 0 && !each.setBack.empty() && row >= 0 &&
+            static_cast<size_t>(row) < picker.entries.size() && picker.entries[static_cast<size_t>(row)] != other)
+            return each;
+    }
+    return std::nullopt;
 }
 
 // How many lines two places share from the first: the nearer a list's
@@ -1644,7 +1776,8 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         if (place.dialogs.back() != 30001 && shown != choice.control->value &&
             shown != ValueOf(shownAfter(choice), choice.control->name)) {
             report.unplayed.push_back(findingKey + ": " + document.name + ": " + at.key + " | " + edit.control +
-                                      ": the choice's place shows another object once it was left");
+                                      ": the choice's place shows another object once it was left (" +
+                                      WideToUtf8Text(shown) + ", " + Stopped(left.outcome) + ")");
             return false;
         }
         std::string what = choice.change.what + ", " + at.key + " | " + change->what;
@@ -1661,7 +1794,53 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         lines = Plus(lines, Confirm(plan.designer, place));
         return judge(findingKey, document, what + ", set back", runner.Play(document, alone),
                      runner.Play(document, lines), judged, shape, choice.change.setBack, Plus(alone, back),
-                     !edit.lines.empty() || again);
+                     !edit.lines.empty() || edit.metadata || again);
+    };
+    // Another metadata chosen at another place while the choice is left:
+    // a document neither the choice nor that place showed, whose choice
+    // alone the picker takes (no box refuses it there); the choice of a
+    // picker moved to another document than that one. A few documents are
+    // tried, the first the picker takes is played.
+    const auto playMetadataElsewhere = [&](const Choice& choice, const Edit& edit, bool* saved = nullptr) -> bool {
+        const ExploredPlace& place = *choice.place;
+        const Document& document = documents[choice.document];
+        const auto picker = std::find_if(edit.at->controls.begin(), edit.at->controls.end(),
+                                         [&](const ExploredControl& each) { return each.name == edit.control; });
+        if (picker == edit.at->controls.end())
+            return false;
+        const bool pickerChoice = place.dialogs.back() == 30001;
+        const std::wstring left = pickerChoice && choice.control->current >= 0 &&
+                                          static_cast<size_t>(choice.control->current) < choice.control->entries.size()
+                                      ? choice.control->entries[static_cast<size_t>(choice.control->current)]
+                                      : std::wstring();
+        size_t tried = 0;
+        for (const ControlChange& other : OtherMetadataChanges(*picker, left)) {
+            if (tried++ >= 3)
+                break;
+            const std::wstring taken = picker->entries[static_cast<size_t>(RowNumber(other.change))];
+            Choice beside = choice;
+            if (pickerChoice) {
+                const std::optional<ControlChange> change = ChoiceBeside(*choice.control, choice.change, taken);
+                if (!change)
+                    continue;
+                beside.change.change = change->change;
+                beside.change.what = change->what;
+            }
+            std::vector<std::string> alone = Plus(place.lines, Confirm(plan.designer, place));
+            const size_t from = alone.size();
+            alone = Plus(Plus(alone, edit.at->lines), {"focus " + edit.control, other.change});
+            alone = Plus(alone, Confirm(plan.designer, *edit.at));
+            const AnsweredRun& run = runner.Play(document, alone);
+            if (NoticeWithin(run.lines, from))
+                continue;
+            if (saved)
+                *saved = *saved || run.outcome.saved;
+            Edit metadata = edit;
+            metadata.lines = {other.change};
+            metadata.what = other.what;
+            return playElsewhere(beside, metadata, nullptr, "changed, metadata changed elsewhere, set back");
+        }
+        return false;
     };
     const auto removalEdit = [](const Removal& removal, bool addedBack) {
         Edit edit{removal.at,
@@ -1722,15 +1901,15 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
                 edits.push_back(&list[(Hash(id + salt) + k * list.size() / count) % list.size()]);
         };
         const size_t more = place.dialogs.back() == 30001 ? 3 : 1;
+        // The metadata first: what a record names goes with it.
+        pick(metadata, wide, " | metadata");
         pick(same, plan.elsewhere * wide * more, " | same");
         pick(elsewhere, plan.elsewhere * wide * more, " | elsewhere");
-        pick(metadata, wide, " | metadata");
         for (const Edit* edit : edits) {
             if (runner.runs >= budget)
                 break;
-            if (playElsewhere(choice, *edit, nullptr,
-                              edit->metadata ? "changed, metadata changed elsewhere, set back"
-                                             : "changed, a real edit elsewhere, set back"))
+            if (edit->metadata ? playMetadataElsewhere(choice, *edit)
+                               : playElsewhere(choice, *edit, nullptr, "changed, a real edit elsewhere, set back"))
                 ++elsewherePlayed;
         }
         // The object renamed while the choice is left.
@@ -1790,6 +1969,13 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         std::stable_sort(near.begin(), near.end(), [&](const Removal* a, const Removal* b) {
             return SharedLines(a->at->lines, place.lines) > SharedLines(b->at->lines, place.lines);
         });
+        // The rows whose names the choice's change takes out of the save
+        // first: what its record names.
+        const std::string& unchanged =
+            runner.Play(document, Plus(place.lines, Confirm(plan.designer, place))).outcome.text;
+        const std::string& changed = chosenAlone(choice).outcome.text;
+        std::stable_partition(near.begin(), near.end(),
+                              [&](const Removal* each) { return NamedByRecord(*each, unchanged, changed); });
         // Each list once, by the dialog it is in (a dialog opened from
         // several places shows the same objects).
         std::set<std::pair<int, std::string>> lists;
@@ -1919,6 +2105,75 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
                           WideToUtf8Text(own->name),
                       alone, runner.Play(document, lines), judged, "changed, deleted and added back", {}, {}, true))
                 ++ownPlayed;
+        }
+    }
+
+    // The choice `first` as the document `i` shows it, where its own dialog
+    // takes it alone (not a switch that asks for what the document lacks).
+    const auto playableOn = [&](const Choice& first, size_t i) -> std::optional<Choice> {
+        for (const ExploredPlace& place : walks[i].places) {
+            for (const ExploredControl& control : place.controls) {
+                if (place.key != first.place->key || control.name != first.control->name)
+                    continue;
+                const std::optional<ControlChange> change = ShapeChange(control, place.dialogs.back() == 30001);
+                if (!change)
+                    continue;
+                const Choice each{i, &place, &control, *change, change->setBack, true, std::nullopt};
+                const AnsweredRun& alone = chosenAlone(each);
+                if (!RefusedBeforeTheSave(alone) &&
+                    (alone.outcome.failure.empty() || !alone.outcome.stoppingBox.empty()))
+                    return each;
+            }
+        }
+        return std::nullopt;
+    };
+
+    // ---- Every choice with a record, on the first document where its
+    // change alone takes out of the save a name that a row of a list stands
+    // for (shows, or takes out of the save when it is deleted alone: an
+    // operator its style fixes, a field its rights test): that row deleted,
+    // and deleted and added back, while the choice is left. Runs of their
+    // own; a pair played above is not played again.
+    const size_t named = ExploreAll() ? SIZE_MAX : runner.runs + plan.runs;
+    size_t namedPlayed = 0;
+    std::map<size_t, std::vector<Removal>> everyRow; // the first three rows of each list, by document
+    for (const Choice& first : detours) {
+        if (runner.runs >= named)
+            break;
+        if (!first.record || first.row || first.place->dialogs.back() == 30001)
+            continue;
+        bool played = false;
+        for (size_t i = first.document; i < documents.size() && !played && runner.runs < named; ++i) {
+            const std::optional<Choice> choice = playableOn(first, i);
+            if (!choice)
+                continue;
+            const std::string& unchanged =
+                runner.Play(documents[i], Plus(choice->place->lines, Confirm(plan.designer, *choice->place)))
+                    .outcome.text;
+            const std::string& changed = chosenAlone(*choice).outcome.text;
+            if (!everyRow.count(i))
+                everyRow[i] = RemovalsOf(walks[i], documents[i].text, 3);
+            const std::set<std::string> taken = LostValues(unchanged, changed);
+            for (const Removal& each : everyRow[i]) {
+                if (played || each.at->key == choice->place->key || taken.empty())
+                    continue;
+                const std::string& deleted =
+                    runner
+                        .Play(documents[i], Plus(Plus(each.at->lines, each.deleting), Confirm(plan.designer, *each.at)))
+                        .outcome.text;
+                const std::set<std::string> gone = LostValues(unchanged, deleted);
+                if (!NamedByRecord(each, unchanged, changed) &&
+                    std::none_of(gone.begin(), gone.end(),
+                                 [&](const std::string& value) { return taken.count(value); }))
+                    continue;
+                played = true;
+                for (const bool addedBack : {false, true}) {
+                    if ((!addedBack || !each.addingBack.empty()) &&
+                        playElsewhere(*choice, removalEdit(each, addedBack), nullptr,
+                                      "changed, a real edit elsewhere, set back"))
+                        ++namedPlayed;
+                }
+            }
         }
     }
 
@@ -2273,18 +2528,54 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
         }
     }
 
-    PrintShardSummary(ShardName(shard),
-                      std::to_string(documents.size()) + " documents, " + std::to_string(choices.size()) +
-                          " choices, " + std::to_string(cancelledPlayed) + " cancelled openings, " +
-                          std::to_string(besidePlayed) + " edits beside, " + std::to_string(elsewherePlayed) +
-                          " edits elsewhere, " + std::to_string(renamedPlayed) + " renames, " +
-                          std::to_string(removedPlayed) + " rows deleted elsewhere, " + std::to_string(ownPlayed) +
-                          " own objects deleted and added back, " + std::to_string(otherRenamedPlayed) +
-                          " other objects renamed, " + std::to_string(givenAwayPlayed) + " names given to another, " +
-                          std::to_string(twinPlayed) + " choices of another kind's dialog, " +
-                          std::to_string(twicePlayed) + " metadata chosen twice, " + std::to_string(addedPlayed) +
-                          " rows added elsewhere and completed, in " + std::to_string(runner.runs) + " runs",
-                      report, began, walked);
+    // ---- Every choice with a record, left while the metadata of each other
+    // place that has the host's picker changes: what the record names (a
+    // field, a relation, a right) goes with the metadata. Runs of their own,
+    // after those above; a pair played above is not played again.
+    // A choice its own dialog refuses alone on the document it was found
+    // on (a switch that asks for what the document lacks), or whose
+    // metadata changes the designer refuses to save there (a relation a new
+    // main metadata leaves empty), is played on the next document that shows
+    // it too.
+    const size_t lastly = ExploreAll() ? SIZE_MAX : runner.runs + plan.runs / 2;
+    size_t metadataPlayed = 0;
+    for (const Choice& first : detours) {
+        if (runner.runs >= lastly)
+            break;
+        if (!first.record || first.row)
+            continue;
+        bool saved = false;
+        for (size_t i = first.document; i < documents.size() && !saved && runner.runs < lastly; ++i) {
+            const std::optional<Choice> playable = playableOn(first, i);
+            if (!playable)
+                continue;
+            const Choice& choice = *playable;
+            for (const ExploredPlace& each : walks[choice.document].places) {
+                if (runner.runs >= lastly || Adds(each) || each.chosen || each.dialogs.back() != 30001 ||
+                    each.dialogKey == choice.place->dialogKey)
+                    continue;
+                for (const ExploredControl& candidate : each.controls) {
+                    if (ShapeChange(candidate, true) && Resets(kindBoxes, each, candidate) &&
+                        playMetadataElsewhere(choice, {&each, candidate.name, true}, &saved))
+                        ++metadataPlayed;
+                }
+            }
+        }
+    }
+
+    PrintShardSummary(
+        ShardName(shard),
+        std::to_string(documents.size()) + " documents, " + std::to_string(choices.size()) + " choices, " +
+            std::to_string(cancelledPlayed) + " cancelled openings, " + std::to_string(besidePlayed) +
+            " edits beside, " + std::to_string(elsewherePlayed) + " edits elsewhere, " + std::to_string(renamedPlayed) +
+            " renames, " + std::to_string(removedPlayed) + " rows deleted elsewhere, " + std::to_string(ownPlayed) +
+            " own objects deleted and added back, " + std::to_string(otherRenamedPlayed) + " other objects renamed, " +
+            std::to_string(givenAwayPlayed) + " names given to another, " + std::to_string(twinPlayed) +
+            " choices of another kind's dialog, " + std::to_string(twicePlayed) + " metadata chosen twice, " +
+            std::to_string(addedPlayed) + " rows added elsewhere and completed, " + std::to_string(namedPlayed) +
+            " rows a record names deleted, " + std::to_string(metadataPlayed) +
+            " choices left while another metadata was chosen, in " + std::to_string(runner.runs) + " runs",
+        report, began, walked);
     CheckFindings(ShardName(shard), {}, report);
 }
 
@@ -2418,6 +2709,43 @@ TEST(ExplorerCancelledLines, ARowDeletedIsAddedBackUnderTheNameTheWalkShowed)
     const std::optional<Removal> other = RemovalAt(walk, walk.places[1], walk.places[1].controls[0], 1, text);
     ASSERT_TRUE(other);
     EXPECT_TRUE(other->addingBack.empty());
+}
+
+// Another place's picker takes a document neither the choice left nor any
+// it showed as it opened, those with a display name first; a picker's
+// choice moves away from the document the other place takes. A name the
+// choice's change takes out of the save is lost where it is said fewer
+// times (a word of a quoted list counts), not where it only moves; a box
+// with OK alone after the lines from `from` on is a refusal there.
+TEST(ExplorerCancelledLines, AnotherMetadataIsNeitherDocumentOfTheChoiceAndANameLostIsSaidFewerTimes)
+{
+    ExploredControl picker;
+    picker.name = "1001";
+    picker.kind = ControlKind::ListBox;
+    picker.enabled = picker.visible = true;
+    picker.entries = {L"qvd_customers  客户", L"qvd_lines0", L"qvd_order_lines  订单明细", L"qvd_orders  销售订单"};
+    picker.current = 3;
+    std::vector<std::string> rows;
+    for (const ControlChange& each : OtherMetadataChanges(picker, L"qvd_order_lines  订单明细"))
+        rows.push_back(each.change);
+    EXPECT_EQ(rows, (std::vector<std::string>{"row 1001 0", "row 1001 1"}));
+
+    ExploredControl detail = picker;
+    detail.current = 2;
+    ControlChange toCustomers{"entry 0", "row 1001 0", "row 1001 2", false};
+    const std::optional<ControlChange> away = ChoiceBeside(detail, toCustomers, L"qvd_customers  客户");
+    ASSERT_TRUE(away);
+    EXPECT_EQ(away->change, "row 1001 1");
+    EXPECT_EQ(ChoiceBeside(detail, toCustomers, L"qvd_orders  销售订单")->change, "row 1001 0");
+
+    const std::string before = "<s Style=\"Mixture\" FixOperatorIds=\"export audit\"/><o Id=\"export\" W=\"100\"/>";
+    const std::string after = "<s Style=\"Tile\"/><o Id=\"export\" W=\"80\"/>";
+    EXPECT_EQ(LostValues(before, after), (std::set<std::string>{"Mixture", "audit", "export"}));
+    EXPECT_TRUE(LostValues("<a N=\"city\"/><b N=\"id\"/>", "<b N=\"id\"/><a N=\"city\"/>").empty());
+
+    EXPECT_TRUE(NoticeWithin({"a", "b", "c", "box x ok", "d"}, 2));
+    EXPECT_FALSE(NoticeWithin({"a", "box x ok", "b", "c", "d"}, 2));
+    EXPECT_FALSE(NoticeWithin({"a", "b", "c", "box y yes", "d"}, 2));
 }
 
 // A dialog is completed as a person completes what it asks for: each empty

@@ -21,12 +21,16 @@
 //                last opening, the save of the place confirmed unchanged
 //                ("left": what A held comes back). A value OK refuses as it
 //                is chosen (a form link without its form file) is not
-//                played. For a kind box whose entries lead to places of
-//                their own, the dialogs opened from its page are played
-//                too (those the walk reached only under another entry of it
-//                among them), and where none of their members shows
-//                otherwise under A, a member both show is edited and only
-//                "chosen back" is judged;
+//                played, but where the boxes the choice leaves empty, each
+//                given an entry, make OK take it (a link table and its
+//                columns): B is chosen with them. A place that a document's
+//                values keep from being confirmed unchanged is played on
+//                the next document that shows it. For a kind box whose
+//                entries lead to places of their own, the dialogs opened
+//                from its page are played too (those the walk reached only
+//                under another entry of it among them), and where none of
+//                their members shows otherwise under A, a member both show
+//                is edited and only "chosen back" is judged;
 //   consequence held while another moves
 //                at a place holding a control with a consequence on other
 //                objects (the forbidden pages, the list's operations:
@@ -163,6 +167,30 @@ std::string RefusedAfterBox(const AnsweredRun& run)
     if (box == run.lines.rend())
         return {};
     return "refused at OK: " + box->substr(4) + ", then " + run.outcome.failure;
+}
+
+// The boxes a choice leaves empty (the combo boxes of the place, `before`,
+// that show no entry once it was made, `after`), each given its first entry
+// that reads as something, chosen by its text: what a person fills in once
+// OK asks for them.
+std::vector<std::string> EmptiedBoxesFilled(const std::vector<ExploredControl>& before,
+                                            const std::vector<ExploredControl>& after)
+{
+    std::vector<std::string> lines;
+    for (const ExploredControl& each : after) {
+        if (each.kind != ControlKind::ComboBox || !each.enabled || !each.visible || !each.value.empty())
+            continue;
+        if (std::none_of(before.begin(), before.end(),
+                         [&](const ExploredControl& old) { return old.name == each.name; }))
+            continue;
+        const auto entry = std::find_if(each.entries.begin(), each.entries.end(),
+                                        [](const std::wstring& text) { return !text.empty(); });
+        if (entry == each.entries.end())
+            continue;
+        const std::string value = platform::testing::ScriptValue(*entry);
+        lines.push_back("select " + each.name + " " + (value.rfind('"', 0) == 0 ? value : "\"" + value + "\""));
+    }
+    return lines;
 }
 
 // The change a shape makes of a control: its first that is no look at
@@ -586,6 +614,12 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
                 if (!kept(id, document) || !owns(id, i) || choicesDone.count(id + rows) || choiceRows[id] >= 2 ||
                     (choiceDocument.count(id) && choiceDocument[id] != i))
                     continue;
+                // A place whose dialogs this document's values keep from
+                // being confirmed unchanged (a value stored that its boxes
+                // show no entry for) is played on the next document that
+                // shows it.
+                if (!choiceDocument.count(id) && !Stopped(confirmed(document, place).outcome).empty())
+                    continue;
                 choicesDone.insert(id + rows);
                 ++choiceRows[id];
                 choiceDocument.emplace(id, i);
@@ -635,16 +669,26 @@ TEST_P(ExplorerJourneys, AcrossOpeningsRefusedValuesAndStoredFields)
                 for (size_t e : entries) {
                     // Named, not bound: a lambda below takes `line`, which C++17
                     // does not allow of a structured binding.
-                    const std::string& what = choice->others[e].first;
-                    const std::string& line = choice->others[e].second;
+                    std::string what = choice->others[e].first;
+                    std::string line = choice->others[e].second;
                     const std::vector<ExploredControl> there = look(document, choose(line));
                     if (there.empty())
                         continue;
                     // A value OK refuses as it is chosen (a form link without
-                    // its form file) is not left in a later opening.
+                    // its form file) is not left in a later opening; one it
+                    // takes once the boxes the choice emptied are given an
+                    // entry (a link table's columns) is chosen with them.
                     if (!picker) {
-                        const std::string refused =
-                            RefusedAfterBox(play(document, Plus(choose(line), close(place, false))));
+                        std::string refused = RefusedAfterBox(play(document, Plus(choose(line), close(place, false))));
+                        if (const std::vector<std::string> fills = EmptiedBoxesFilled(place.controls, there);
+                            !refused.empty() && !fills.empty()) {
+                            const std::string filled = line + "\n" + Joined(fills, "\n");
+                            if (RefusedAfterBox(play(document, Plus(choose(filled), close(place, false)))).empty()) {
+                                line = filled;
+                                what += " with " + Joined(fills, ", ");
+                                refused.clear();
+                            }
+                        }
                         if (!refused.empty()) {
                             report.unplayed.push_back(id + " " + what + ": " + document.name +
                                                       ": refused as chosen: " + refused);
@@ -997,6 +1041,28 @@ TEST(ExplorerFindingsList, EveryEntryCarriesADecision)
     const std::vector<std::string> undecided = UndecidedEntries();
     EXPECT_TRUE(undecided.empty()) << "entries of ExplorerFindings.txt without a decision:\n"
                                    << Joined(undecided, "\n");
+}
+
+// The boxes a choice leaves empty are given their first entry that reads
+// as something, by its text (quoted, so that a number is no index); a box
+// that shows a value, or that the place does not show, is left alone.
+TEST(ExplorerJourneysLines, TheBoxesAChoiceLeavesEmptyAreGivenTheirFirstEntry)
+{
+    const auto box = [](const std::string& name, const std::wstring& value, std::vector<std::wstring> entries) {
+        ExploredControl control;
+        control.name = name;
+        control.kind = ControlKind::ComboBox;
+        control.enabled = control.visible = true;
+        control.value = value;
+        control.entries = std::move(entries);
+        return control;
+    };
+    const std::vector<ExploredControl> before = {box("2002", L"customers", {L"customers", L"order_lines"}),
+                                                 box("2003", L"id", {L"id", L"name"}), box("2004", L"id", {L"id"})};
+    const std::vector<ExploredControl> after = {box("2002", L"order_lines", {L"customers", L"order_lines"}),
+                                                box("2003", L"", {L"", L"10", L"order_no"}),
+                                                box("2004", L"line_no", {L"line_no"}), box("2005", L"", {L"x"})};
+    EXPECT_EQ(EmptiedBoxesFilled(before, after), (std::vector<std::string>{"select 2003 \"10\""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Designers, ExplorerJourneys, testing::ValuesIn(ShardsOf(Plans(), "journeys_")),
