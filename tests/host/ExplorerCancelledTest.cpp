@@ -2579,6 +2579,17 @@ TEST_P(ExplorerCancelled, ACancelledOpeningAndAnEditInsideADetourLeaveOnlyTheNet
     CheckFindings(ShardName(shard), {}, report);
 }
 
+// A control as the walk finds it on a page: shown and enabled.
+ExploredControl Shown(const std::string& name, ControlKind kind, const wchar_t* text)
+{
+    ExploredControl control;
+    control.name = name;
+    control.kind = kind;
+    control.text = text;
+    control.enabled = control.visible = true;
+    return control;
+}
+
 // A cancelled opening at each level: the dialogs inside the one left are
 // confirmed (the focus on the innermost OK first), that one is left with
 // its 取消, and the place is reached again from the dialog that opened it.
@@ -2658,14 +2669,7 @@ TEST(ExplorerCancelledLines, ARowDeletedIsAddedBackUnderTheNameTheWalkShowed)
         control.visible = true;
         return control;
     };
-    const auto edit = [](const std::string& name, const wchar_t* text) {
-        ExploredControl control;
-        control.name = name;
-        control.kind = ControlKind::Edit;
-        control.text = text;
-        control.enabled = control.visible = true;
-        return control;
-    };
+    const auto edit = [](const std::string& name, const wchar_t* text) { return Shown(name, ControlKind::Edit, text); };
     Exploration walk;
     ExploredPlace operators;
     operators.lines = {"row 2179 btnAction", "click 2169:2059:2213", "dialog 2094"};
@@ -2777,12 +2781,7 @@ TEST(ExplorerCancelledLines, AnEmptyListCellIsGivenTheFirstEntryNoOtherRowOfItsC
 TEST(ExplorerCancelledLines, ARowAddedThroughThePickerPicksAnotherDocumentThanTheChoiceS)
 {
     const auto button = [](const std::string& name, const wchar_t* caption) {
-        ExploredControl control;
-        control.name = name;
-        control.kind = ControlKind::Button;
-        control.text = caption;
-        control.enabled = control.visible = true;
-        return control;
+        return Shown(name, ControlKind::Button, caption);
     };
     Exploration walk;
     ExploredPlace details;
@@ -2842,14 +2841,7 @@ TEST(ExplorerCancelledLines, ARowAddedThroughThePickerPicksAnotherDocumentThanTh
 // names: every edit of the row's page holding it, not the dialog's own.
 TEST(ExplorerCancelledLines, AnotherRowIsRenamedWhereTheDocumentRefersToItsName)
 {
-    const auto edit = [](const std::string& name, const wchar_t* text) {
-        ExploredControl control;
-        control.name = name;
-        control.kind = ControlKind::Edit;
-        control.text = text;
-        control.enabled = control.visible = true;
-        return control;
-    };
+    const auto edit = [](const std::string& name, const wchar_t* text) { return Shown(name, ControlKind::Edit, text); };
     Exploration walk;
     for (const auto& [row, name] : std::vector<std::pair<int, const wchar_t*>>{{1, L"due"}, {2, L"start"}}) {
         ExploredPlace page;
