@@ -555,6 +555,19 @@ std::string PageOf(const std::string& name)
     return cut == std::string::npos ? std::string() : name.substr(0, cut);
 }
 
+// Whether `edit` is a shown, editable edit of the page `page` (of the
+// dialog itself where `page` is empty, its tabs' edits named with a ":")
+// holding an identifier: letters, digits and "_", not starting with a
+// digit.
+bool EditsAnIdentifier(const ExploredControl& edit, const std::string& page)
+{
+    return edit.kind == ControlKind::Edit && edit.enabled && edit.visible && !edit.readOnly &&
+           (page.empty() ? edit.name.find(':') != std::string::npos : edit.name.rfind(page + ":", 0) == 0) &&
+           !edit.text.empty() && edit.text.size() <= 40 && (std::iswalpha(edit.text[0]) || edit.text[0] == L'_') &&
+           std::all_of(edit.text.begin(), edit.text.end(),
+                       [](wchar_t c) { return c < 128 && (std::iswalnum(c) || c == L'_'); });
+}
+
 // A button of the list's page that deletes or adds a row at once, by its
 // sign or its word ("删除字段", "增加字段"; not one that opens a dialog, "...").
 std::string RowButton(const ExploredPlace& place, const ExploredControl& list, const wchar_t* sign,
@@ -677,12 +690,7 @@ std::optional<Removal> RemovalAt(const Exploration& walk, const ExploredPlace& p
         const std::string page = PageOf(list.name);
         for (const ExploredControl& edit : place.controls) {
             const std::string name = WideToUtf8Text(edit.text);
-            if (edit.kind != ControlKind::Edit || !edit.enabled || !edit.visible || edit.readOnly ||
-                (page.empty() ? edit.name.find(':') == std::string::npos : edit.name.rfind(page + ":", 0) != 0) ||
-                edit.text.empty() || edit.text.size() > 40 || !(std::iswalpha(edit.text[0]) || edit.text[0] == L'_') ||
-                !std::all_of(edit.text.begin(), edit.text.end(),
-                             [](wchar_t c) { return c < 128 && (std::iswalnum(c) || c == L'_'); }) ||
-                text.find("\"" + name + "\"") == std::string::npos)
+            if (!EditsAnIdentifier(edit, page) || text.find("\"" + name + "\"") == std::string::npos)
                 continue;
             rename = Rename{
                 chosen.lines.size(),
@@ -897,12 +905,7 @@ std::vector<OtherRename> ReferencedRenames(const Exploration& walk, const std::s
         const std::string page = PageOf(list);
         for (const ExploredControl& edit : each.controls) {
             const std::string name = WideToUtf8Text(edit.text);
-            if (edit.kind != ControlKind::Edit || !edit.enabled || !edit.visible || edit.readOnly ||
-                (page.empty() ? edit.name.find(':') == std::string::npos : edit.name.rfind(page + ":", 0) != 0) ||
-                edit.text.empty() || edit.text.size() > 40 || !(std::iswalpha(edit.text[0]) || edit.text[0] == L'_') ||
-                !std::all_of(edit.text.begin(), edit.text.end(),
-                             [](wchar_t c) { return c < 128 && (std::iswalnum(c) || c == L'_'); }) ||
-                !Referenced(text, name))
+            if (!EditsAnIdentifier(edit, page) || !Referenced(text, name))
                 continue;
             // Every edit of the page that holds the name (a field's name and
             // its identifier) is renamed.
