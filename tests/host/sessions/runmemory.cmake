@@ -17,3 +17,9 @@ expect_match(runmemory-custom-page "fixture" "${beside}" "DestUrl=\"Detail\"")
 same_as_session(runmemory-custom-page "${beside}" runmemory-custom-page-detour.script runmemory-custom-page.script)
 expect_match(runmemory-custom-page "document" "${after}" "DestUrl=\"Custom\"")
 expect_match(runmemory-custom-page "document" "${after}" ">x\\.html</ov:CustomUrl>")
+
+# The related-fields grid's passive field the document stored without an
+# entry of the list is chosen back after 应用, in a later opening.
+file(READ ${REPO}/qvd_orders.xml metadata)
+same_as_untouched(runmemory-related-field "${metadata}" runmemory-related-field.script qvd meta74-ok.script)
+expect_match(runmemory-related-field "document" "${after}" "DecoderNickName=\"id\" DataNickName=\"customer_id\"")
