@@ -130,20 +130,24 @@ void CDlgModulePagePCListStatOption::UpdateControls()
     m_nCalcMode = table.m_nStatCalcMode;
     m_grid.ClearRows();
     m_rowFields.Clear();
-    for (const StatField& field : table.m_vecStatFields)
-        AddRow(StatMethodName(field.m_nMethod), field.m_strNickName);
+    m_readFields.Clear();
+    for (size_t i = 0; i < table.m_vecStatFields.size(); ++i) {
+        const StatField& field = table.m_vecStatFields[i];
+        AddRow(StatMethodName(field.m_nMethod), field.m_strNickName, ReadRowField(i));
+    }
     LayOutSubtotal();
     EnableSettings();
     UpdateData(FALSE);
     m_bReady = true;
 }
 
-void CDlgModulePagePCListStatOption::AddRow(const CString& method, const CString& field)
+void CDlgModulePagePCListStatOption::AddRow(const CString& method, const CString& field, const CString& read)
 {
     const long row = AppendNumberedRow(m_grid);
     m_grid.SetCellList(row, ColumnMethod, m_Methods);
     m_grid.SetCellText(row, ColumnMethod, method);
     m_rowFields.Append(field);
+    m_readFields.Append(read);
     FillFieldList(row);
     m_grid.SetCellText(row, ColumnField, RowFieldText(m_pForm->m_MainTable.m_Meta, field));
 }
@@ -198,6 +202,7 @@ void CDlgModulePagePCListStatOption::OnRemove()
     UpdateData(TRUE);
     m_grid.RemoveRow(m_nClickedRow);
     m_rowFields.Remove(m_nClickedRow);
+    m_readFields.Remove(m_nClickedRow);
     RenumberRows(m_grid);
     m_grid.Invalidate();
     m_nClickedRow = 0;
@@ -228,7 +233,7 @@ void CDlgModulePagePCListStatOption::FillFieldList(long row)
     // So does the field the document stored on the row, one no field of
     // the metadata has, for the whole run: an earlier opening may have
     // chosen another.
-    const CString read = ReadRowField(row);
+    const CString read = m_readFields.Held(row);
     bool listed = read.IsEmpty() || !meta.LabelToDisplay(read).IsEmpty();
     for (int i = 0; !listed && i < choices.GetSize(); ++i)
         listed = choices[i] == read;
@@ -237,15 +242,14 @@ void CDlgModulePagePCListStatOption::FillFieldList(long row)
     m_grid.SetCellList(row, ColumnField, choices);
 }
 
-CString CDlgModulePagePCListStatOption::ReadRowField(long row) const
+CString CDlgModulePagePCListStatOption::ReadRowField(size_t index) const
 {
     const CModuleObject* object = GetModuleObject();
     const DevicesForm::CDevicesForm* held = object ? object->HeldForm() : nullptr;
     if (!held || held->m_MainTable.m_Meta.m_strName != m_pForm->m_MainTable.m_Meta.m_strName)
         return CString();
     const std::vector<StatField>& read = held->m_MainTable.m_vecStatFields;
-    return row >= 1 && static_cast<size_t>(row) <= read.size() ? read[static_cast<size_t>(row - 1)].m_strNickName
-                                                               : CString();
+    return index < read.size() ? read[index].m_strNickName : CString();
 }
 
 void CDlgModulePagePCListStatOption::OnSettingChanged()

@@ -49,19 +49,23 @@ protected:
 
 private:
     // Appends a row showing the method and the field's display name and
-    // holding the field (a nick name).
-    void AddRow(const CString& method, const CString& field);
+    // holding the field (a nick name); `read`, the field the document
+    // stored on the row as the run read it.
+    void AddRow(const CString& method, const CString& field, const CString& read = CString());
     // Offers the fields of the row's method in its field cell.
     void FillFieldList(long row);
-    // The field the document stored on the row, by its place, while the
+    // The field the document stored at `index` of the statistics while the
     // table rests on the metadata read; empty otherwise.
-    CString ReadRowField(long row) const;
+    CString ReadRowField(size_t index) const;
     void LayOutSubtotal();
     void EnableSettings();
     void StoreSettings();
 
     COVGridCtrlImpl m_grid;
     RowFields m_rowFields;
+    // The fields the document stored on the rows, kept with the rows as
+    // they are deleted (empty for a row the user added).
+    RowFields m_readFields;
     CStringArray m_Methods;
     CString m_strTotalCaption;
     CString m_strSubtotalCaption;
